@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "host/app_runner.h"
+#include "host/linux/linux_platform.h"
 #include "main/invoke_handler.h"
 #include "main/setup_app.h"
 #include "main/start_up.h"
@@ -16,7 +17,8 @@ constexpr int kRunFailureStatus = 101;
 int main() {
   using namespace pelicorva;
   host::AppHandlers handlers;
-  handlers.setup = shell::setup_app;
+  shell::Platform platform = host::linux_platform();
+  handlers.setup = [platform](host::App& app) { return shell::setup_app(app, platform); };
   handlers.invoke = shell::invoke_handler;
 
   auto context = shell::build_context_or_exit();

@@ -1,0 +1,25 @@
+#include "host/open_external.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <cstring>
+#include <thread>
+
+extern char** environ;
+
+namespace pelicorva::host {
+
+Result<void> open_with_desktop(const std::string& address) {
+  std::string program = "xdg-open";
+  char* argv[] = {program.data(), const_cast<char*>(address.c_str()), nullptr};
+  pid_t pid = 0;
+  int error = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ);
+  if (error != 0) return fail(std::strerror(error));
+  // Not waited for by the caller; a detached reaper keeps the finished child from lingering as a zombie.
+  std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
+  return {};
+}
+
+}  // namespace pelicorva::host
