@@ -6,9 +6,10 @@ let browser, server;
 before(async () => { browser = await launch(); server = await serveUi(); });
 after(async () => { await browser.close(); await server.close(); });
 
+// Layout boxes without transforms (the floating sprite hovers, the bar slides in and out).
 const box = (page, sel) => page.evaluate((s) => {
-  const r = document.querySelector(s).getBoundingClientRect();
-  return { x: r.x, y: r.y, w: r.width, h: r.height, bottom: r.bottom };
+  const e = document.querySelector(s);
+  return { x: e.offsetLeft, y: e.offsetTop, w: e.offsetWidth, h: e.offsetHeight, bottom: e.offsetTop + e.offsetHeight };
 }, sel);
 
 test('layout follows the window size', async (t) => {
@@ -26,7 +27,7 @@ test('layout follows the window size', async (t) => {
         assert.equal(sprite.h, row.spriteH);
         assert.equal(Math.round(sprite.w), row.spriteW);
         assert.equal(sprite.bottom, row.height, 'on the taskbar the sprite stands on the page bottom');
-        assert.ok(Math.abs(sprite.x - (row.width - sprite.w) / 2) < 0.5, 'centred');
+        assert.ok(Math.abs(sprite.x - (row.width - sprite.w) / 2) <= 1, 'centred');
         // offset sizes: the bar's show and hide transition scales it
         const size = (sel) => pet.page.evaluate((s) => [document.querySelector(s).offsetWidth, document.querySelector(s).offsetHeight], sel);
         assert.equal((await size('#bar'))[1], row.bar);
