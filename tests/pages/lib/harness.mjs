@@ -66,6 +66,7 @@ export function launchBrowser() {
 function standInHost(config) {
   const calls = [];
   const listeners = new Map();
+  const waiting = []; // answers held back until the test releases them
   const answers = Object.assign(
     {
       portal_status: { ok: { configured: false, connected: false } },
@@ -73,6 +74,8 @@ function standInHost(config) {
       open_external: { ok: null },
       activity_today: { ok: { tracking: true, readonly: false, configured: false, paused: false, apps: [], timeline: [] } },
       set_tracking_paused: { ok: null },
+      pet_settings: { ok: { enabled: false, mode: 'jalan', size: 'sedang', gravity: 'taskbar' } },
+      pet_set: { ok: null },
     },
     config.answers || {},
   );
@@ -81,6 +84,7 @@ function standInHost(config) {
     const a = answers[name];
     if (!a) return Promise.reject('Command ' + name + ' not allowed by ACL');
     if (a.hang) return new Promise(() => {});
+    if (a.wait) return new Promise((ok, no) => waiting.push({ name, ok: () => ok(JSON.parse(JSON.stringify(a.ok ?? null))), no }));
     if ('fail' in a) return Promise.reject(a.fail);
     return Promise.resolve(JSON.parse(JSON.stringify(a.ok ?? null)));
   };
@@ -92,6 +96,10 @@ function standInHost(config) {
   answers['window:startDragging'] = answers['window:startDragging'] || { ok: null };
   const refused = () => Promise.reject('not allowed');
   window.__host = { calls, answers, listeners };
+  /** Releases the held answers of one command. */
+  window.__hostRelease = (name) => {
+    for (const w of waiting.filter((x) => x.name === name)) w.ok();
+  };
   window.__hostEmit = (event, payload) => {
     for (const h of listeners.get(event) || []) h({ event, payload });
   };
@@ -120,7 +128,8 @@ function standInHost(config) {
 /**
  * Opens a page. Options:
  *  - url: the address (a server address or a file: address from builtinUrl())
- *  - host: false (no host page API) or {answers: {command: {ok}|{fail}|{hang}}, version}
+ *  - host: false (no host page API) or {answers: {command: {ok}|{fail}|{hang}|{ok, wait}}, version};
+ *    a `wait` answer is held until release(command)
  *  - time: a fixed start time (ms or Date text) for the page clock; `clock: 'install'` fakes the timers too
  *    (advance them with page.clock.runFor), `clock: 'fixed'` only fixes Date.now
  *  - storage: {local: {...}, session: {...}} set before the page's scripts run
@@ -155,6 +164,7 @@ export async function openPage(browser, { url, host = false, time, clock, storag
     context,
     errors,
     hostCalls: () => page.evaluate(() => window.__host.calls.map((c) => ({ ...c }))),
+    release: (command) => page.evaluate((c) => window.__hostRelease(c), command),
     emit: (event, payload) => page.evaluate(([e, p]) => window.__hostEmit(e, p), [event, payload]),
     /** Runs fn(window.__portal, ...args) in the page and returns its (awaited) result. */
     portal: (fn, ...args) => page.evaluate(([src, a]) => new Function('P', 'args', `return (${src})(P, ...args)`)(window.__portal, a), [fn.toString(), args]),
