@@ -20,9 +20,10 @@ import * as controls from '../ui/controls.js';
 import * as icons from '../shell/icons.js';
 import * as illus from '../shell/illus.js';
 import * as sample from '../sample/core.js';
+import * as views from '../shell/views.js';
 
 export function exposeForTests(extra) {
-  const out = Object.assign({}, router, api, connect, route, paths, text, md, dates, avatar, boxes, toast, ask, sheet, lightbox, emoji, external, desktop, controls, icons, illus, sample, extra);
+  const out = Object.assign({}, router, api, connect, route, paths, text, md, dates, avatar, boxes, toast, ask, sheet, lightbox, emoji, external, desktop, controls, icons, illus, sample, views, extra);
   // Live values of the router and the connection, read at the time of the call.
   const live = { currentView: router, currentId: router, viewRestored: router, serverLive: connect, serverConfigured: connect, MY_PERMS: connect };
   for (const [name, mod] of Object.entries(live)) Object.defineProperty(out, name, { get: () => mod[name] });

@@ -5,14 +5,10 @@ import { setDrawer } from './drawer.js';
 import { readPrefs } from './prefs.js';
 import { session } from '../shared/storage.js';
 import { isWebOrigin } from '../shared/runmode.js';
+import { appBase } from './app-base.js';
 
 export const WEB_ROUTES = isWebOrigin();
 
-/** The longest leading part of the path that ends in "/app/", else the path up to its last "/". */
-export function appBase(path) {
-  const i = path.lastIndexOf('/app/');
-  return i >= 0 ? path.slice(0, i + 5) : path.slice(0, path.lastIndexOf('/') + 1);
-}
 
 export const APP_BASE = appBase(location.pathname);
 
