@@ -102,7 +102,9 @@ export async function openPet(browser, opts = {}) {
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (e) => errors.push(e));
+  // Time stands still except when a test runs it forward.
   await page.clock.install({ time: START });
+  await page.clock.pauseAt(new Date(START.getTime() + 1000));
   await page.addInitScript(standIn, {
     area: { ...AREA, ...(opts.area || {}) },
     storage: opts.storage || null,
@@ -122,7 +124,13 @@ export async function openPet(browser, opts = {}) {
     setArea: (patch) => page.evaluate((p) => Object.assign(window.__pet.area, p), patch),
     pushRandom: (...values) => page.evaluate((v) => window.__pet.random.push(...v), values),
     emit: (event) => page.evaluate((e) => (window.__pet.listeners[e] || []).forEach((h) => h({ event: e, payload: null })), event),
-    releaseMove: () => page.evaluate(() => { const f = window.__pet.held.shift(); if (f) f(); return !!f; }),
+    // Answers the oldest held pet_move and lets the page react (a real task, not a faked timer).
+    releaseMove: () => page.evaluate(async () => {
+      const f = window.__pet.held.shift();
+      if (f) f();
+      await new Promise((ok) => { const c = new MessageChannel(); c.port1.onmessage = ok; c.port2.postMessage(0); });
+      return !!f;
+    }),
     run: (ms) => page.clock.runFor(ms),
     cell: () => page.evaluate(() => {
       const [px, py] = getComputedStyle(document.getElementById('sprite')).backgroundPosition
