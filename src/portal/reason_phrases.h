@@ -1,0 +1,9 @@
+#pragma once
+#include <string_view>
+
+namespace pelicorva::portal {
+
+// The standard reason phrase of an HTTP status code, or "<unknown status code>".
+std::string_view reason_phrase(long status);
+
+}  // namespace pelicorva::portal
