@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "host/autostart.h"
+#include "host/context.h"
 #include "host/geometry.h"
 #include "host/menu.h"
 #include "host/result.h"
@@ -22,8 +23,6 @@
 #include "host/window.h"
 
 namespace pelicorva::host {
-
-struct AppContext;
 
 // Values that the application keeps, one per type, handed to commands by type.
 class ManagedState {

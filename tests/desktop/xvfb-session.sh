@@ -8,7 +8,8 @@ cleanup() {
   [ -n "${OPENBOX_PID:-}" ] && kill "$OPENBOX_PID" 2>/dev/null || true
   [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
   [ -n "${DBUS_SESSION_BUS_PID:-}" ] && kill "$DBUS_SESSION_BUS_PID" 2>/dev/null || true
-  rm -rf "$work"
+  sleep 0.2
+  rm -rf "$work" 2>/dev/null || true
 }
 trap cleanup EXIT
 
