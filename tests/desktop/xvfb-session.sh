@@ -40,6 +40,4 @@ export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 export PELICORVA_TEST_WORK="$work"
-# WebKit's sandbox needs user namespaces, which test machines running as root may not offer.
-export WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS=1
 "$@"
