@@ -6,8 +6,10 @@
 #include "host/app_runner.h"
 #include "host/linux/linux_platform.h"
 #include "main/invoke_handler.h"
+#include "main/menu_and_tray_events.h"
 #include "main/setup_app.h"
 #include "main/start_up.h"
+#include "main/window_events.h"
 
 namespace {
 constexpr const char* kRunFailed = "gagal menjalankan Pelicorva Portal";
@@ -19,6 +21,8 @@ int main() {
   host::AppHandlers handlers;
   shell::Platform platform = host::linux_platform();
   handlers.setup = [platform](host::App& app) { return shell::setup_app(app, platform); };
+  handlers.menu_event = shell::handle_menu_event;
+  handlers.window_event = shell::handle_window_event;
   handlers.invoke = shell::invoke_handler;
 
   auto context = shell::build_context_or_exit();

@@ -3,12 +3,14 @@
 #include <string>
 
 #include "host/context.h"
+#include "main/connect_main_window.h"
+#include "main/menu_and_tray_events.h"
+#include "main/update_loop.h"
 
 namespace pelicorva::shell {
 namespace {
 
 constexpr const char* kTrayTooltip = "Pelicorva Portal";
-constexpr const char* kOpenItemId = "open";
 constexpr const char* kOpenItemText = "Buka ruangmu";
 
 }  // namespace
@@ -21,9 +23,14 @@ Result<void> setup_app(host::App& app, const Platform& platform) {
   host::TrayOptions tray;
   tray.icon_png = app.context().default_icon_png;
   tray.tooltip = kTrayTooltip;
-  tray.menu.items.push_back(host::MenuItem{.id = kOpenItemId, .text = kOpenItemText});
+  tray.menu.items.push_back(host::MenuItem{.id = std::string(kOpenItemId), .text = kOpenItemText});
   tray.menu_on_left_click = false;
+  tray.on_menu_event = handle_tray_menu_event;
+  tray.on_icon_event = handle_tray_icon_event;
   if (auto built = app.build_tray(std::move(tray)); !built) return built;
+
+  app.tasks().spawn([&app] { connect_main_window(app); });
+  app.tasks().spawn([&app, idle = platform.idle] { update_loop(app, idle); });
 
   return {};
 }
