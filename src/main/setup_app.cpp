@@ -6,6 +6,7 @@
 #include "main/connect_main_window.h"
 #include "main/menu_and_tray_events.h"
 #include "main/update_loop.h"
+#include "pet/pet_setup.h"
 
 namespace pelicorva::shell {
 namespace {
@@ -19,6 +20,8 @@ Result<void> setup_app(host::App& app, const Platform& platform) {
   (void)platform;
   // Enabled on every start; a refused write changes nothing else.
   (void)app.autostart().enable();
+
+  pet::setup_pet(app, platform.fullscreen, platform.idle);
 
   host::TrayOptions tray;
   tray.icon_png = app.context().default_icon_png;
