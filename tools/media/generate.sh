@@ -106,6 +106,6 @@ if wants song; then
   echo "birthday song"
   mkdir -p "$ui/sounds"
   "$py" song.py "$work/song.wav"
-  sox "$work/song.wav" "$work/song-room.wav" reverb 30 50 70 gain -n -1
+  sox -R "$work/song.wav" "$work/song-room.wav" reverb 30 50 70 gain -n -1
   lame --quiet -m m -V 6 --tt "Selamat ulang tahun" "$work/song-room.wav" "$ui/sounds/selamat-ulang-tahun.mp3"
 fi
