@@ -1,9 +1,6 @@
 #include "host/linux/linux_platform.h"
 
 #include "host/linux/x11_foreground_probe.h"
-#include "host/linux/x11_input_idle.h"
-
-#include "host/linux/x11_foreground_probe.h"
 #include "host/linux/x11_fullscreen_probe.h"
 #include "host/linux/x11_input_idle.h"
 
@@ -11,8 +8,6 @@ namespace pelicorva::host {
 
 shell::Platform linux_platform() {
   shell::Platform platform;
-  platform.idle = std::make_shared<X11InputIdle>();
-  platform.foreground = std::make_shared<X11ForegroundProbe>();
   platform.idle = std::make_shared<X11InputIdle>();
   platform.foreground = std::make_shared<X11ForegroundProbe>();
   platform.fullscreen = make_x11_fullscreen_probe();
