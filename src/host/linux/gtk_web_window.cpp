@@ -85,6 +85,9 @@ std::shared_ptr<GtkWebWindow> GtkWebWindow::create(GtkApp& app, const WindowOpti
     webkit_web_view_set_background_color(self->view_, &clear);
   }
   gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(self->view_));
+  // A window that cannot be resized takes its size from its content, not from its default size.
+  if (!options.resizable)
+    gtk_widget_set_size_request(GTK_WIDGET(self->view_), options.size.width, options.size.height);
 
   g_signal_connect(window, "delete-event", G_CALLBACK(on_delete), self.get());
   g_signal_connect(window, "destroy", G_CALLBACK(on_destroy), self.get());
@@ -181,7 +184,9 @@ Result<void> GtkWebWindow::set_always_on_top(bool on) {
 Result<void> GtkWebWindow::set_size(Size physical) {
   return operate([physical](GtkWebWindow& w) -> Result<void> {
     int scale = scale_of(w.window_);
-    gtk_window_resize(w.window_, std::max(1, physical.width / scale), std::max(1, physical.height / scale));
+    int width = std::max(1, physical.width / scale), height = std::max(1, physical.height / scale);
+    if (!gtk_window_get_resizable(w.window_)) gtk_widget_set_size_request(GTK_WIDGET(w.view_), width, height);
+    gtk_window_resize(w.window_, width, height);
     return {};
   });
 }
