@@ -3,7 +3,9 @@
 // gives the update component's settings that point at it.
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "host/updater/updater.h"
 #include "support/update_host.h"
