@@ -10,6 +10,9 @@ import sys
 from tovik import Pose, figure, svg_document, with_
 
 CELL_W, CELL_H, COLS, ROWS = 200, 240, 8, 6
+# Tovik is drawn a little larger in the cells than elsewhere, growing from the feet, so that the
+# pet fills its window; the widest and tallest poses still keep clear of the cell's edges.
+SCALE = 1.1
 
 STAND = Pose()
 SIT = Pose(legs="sit", arm_l=18, arm_r=18)
@@ -27,13 +30,13 @@ def standing():
 def waving():
     # the right wing goes up and swings from side to side
     return [with_(STAND, arm_r=a, beak=b, eyes="open" if i < 2 else "happy", tilt=-2, cheeks=0.7)
-            for i, (a, b) in enumerate(((95, 0.2), (125, 0.45), (150, 0.5), (170, 0.5)))]
+            for i, (a, b) in enumerate(((138, 0.2), (150, 0.45), (162, 0.5), (174, 0.5)))]
 
 
 def cheering():
     return [
-        with_(STAND, dy=4, sx=1.06, sy=0.94, arm_l=55, arm_r=55, eyes="happy", beak=0.3),
-        with_(STAND, dy=0, arm_l=115, arm_r=115, eyes="happy", beak=0.6),
+        with_(STAND, dy=4, sx=1.04, sy=0.94, arm_l=25, arm_r=25, eyes="happy", beak=0.3),
+        with_(STAND, dy=0, arm_l=145, arm_r=145, eyes="happy", beak=0.6),
         with_(STAND, dy=-4, sx=0.96, sy=1.04, arm_l=155, arm_r=155, eyes="sparkle", beak=0.9, extras=("sparkles",)),
         with_(STAND, dy=-6, sx=0.95, sy=1.06, arm_l=172, arm_r=172, eyes="sparkle", beak=1.0,
               extras=("sparkles",), cheeks=0.8),
@@ -52,9 +55,9 @@ def looking():
 def sitting_down():
     # from standing to sitting: the body sinks and the legs fold forward
     return [
-        with_(STAND, dy=3, sx=1.03, sy=0.97, arm_l=30, arm_r=30),
-        with_(STAND, dy=8, sx=1.06, sy=0.93, arm_l=40, arm_r=40, eyes="happy"),
-        with_(SIT, dy=-6, sx=1.02, arm_l=30, arm_r=30),
+        with_(STAND, dy=3, sx=1.02, sy=0.97, arm_l=18, arm_r=18),
+        with_(STAND, dy=8, sx=1.04, sy=0.93, arm_l=22, arm_r=22, eyes="happy"),
+        with_(SIT, dy=-6, arm_l=20, arm_r=20),
         SIT,
     ]
 
@@ -78,17 +81,17 @@ def scratching():
 
 
 def asleep():
-    return [with_(SIT, eyes="closed", tilt=-6, dy=2, sy=0.97, tuft=0.6, arm_l=8, arm_r=8, cheeks=0.7)]
+    return [with_(SIT, eyes="closed", tilt=-6, dy=0, sy=0.97, tuft=0.6, arm_l=8, arm_r=8, cheeks=0.7)]
 
 
 def in_air():
-    return [with_(STAND, dy=-10, sy=1.05, sx=0.96, arm_l=125, arm_r=125, eyes="wide", beak=0.5, step=(-4, 0, 4, 0))]
+    return [with_(STAND, dy=-8, sy=1.03, sx=0.96, arm_l=150, arm_r=150, eyes="wide", beak=0.5, step=(-4, 0, 4, 0))]
 
 
 def landing():
     return [
-        with_(STAND, dy=8, sx=1.14, sy=0.88, arm_l=70, arm_r=70, eyes="closed", step=(-8, 0, 8, 0)),
-        with_(STAND, dy=3, sx=1.05, sy=0.96, arm_l=35, arm_r=35, eyes="happy"),
+        with_(STAND, dy=8, sx=1.06, sy=0.88, arm_l=26, arm_r=26, eyes="closed", step=(-8, 0, 8, 0)),
+        with_(STAND, dy=3, sx=1.03, sy=0.96, arm_l=24, arm_r=24, eyes="happy"),
     ]
 
 
@@ -126,7 +129,8 @@ def atlas_svg():
     parts = []
     for i, p in enumerate(poses()):
         x, y = (i % COLS) * CELL_W, (i // COLS) * CELL_H
-        parts.append(f'<g transform="translate({x} {y})">{figure(p)}</g>')
+        grow = f"translate(100 236) scale({SCALE}) translate(-100 -236)"
+        parts.append(f'<g transform="translate({x} {y}) {grow}">{figure(p)}</g>')
     return svg_document(CELL_W * COLS, CELL_H * ROWS, "".join(parts))
 
 

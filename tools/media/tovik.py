@@ -163,10 +163,11 @@ def _tuft(cx, top, droop):
 
 
 def _foot(cx, lift, face):
+    # the outline's outer edge touches GROUND at the sole's lowest point
     toe = face * 4
     return (
         f'<path d="M {_f(cx-15+toe)} {_f(GROUND-4-lift)} Q {_f(cx+toe)} {_f(GROUND-16-lift)} {_f(cx+15+toe)} {_f(GROUND-4-lift)} '
-        f'Q {_f(cx+toe)} {_f(GROUND+1.5-lift)} {_f(cx-15+toe)} {_f(GROUND-4-lift)} Z" '
+        f'Q {_f(cx+toe)} {_f(GROUND+0.8-lift)} {_f(cx-15+toe)} {_f(GROUND-4-lift)} Z" '
         f'fill="{FOOT}" stroke="{INK}" stroke-width="3.2" stroke-linejoin="round"/>'
     )
 
