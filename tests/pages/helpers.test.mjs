@@ -310,3 +310,39 @@ test('page-update watcher: a changed file offers a reload once; a hidden tab rel
     await p.close();
   }
 });
+
+test('lightbox: filtered sources, wrap-around steps, counter, and closing clears the picture', async () => {
+  const p = await openPage(browser, { url: await builtinUrl() });
+  try {
+    const r = await p.page.evaluate(() => {
+      const P = window.__portal;
+      const img = () => document.getElementById('lb-img').getAttribute('src');
+      const count = () => document.getElementById('lb-count').textContent;
+      const out = [];
+      P.openLightbox([]);
+      out.push(document.getElementById('lightbox').hidden);
+      P.openLightbox([{ url: 'https://contoh.id/1.jpg' }, { url: 'javascript:alert(1)' }, { url: 'https://contoh.id/3.jpg' }], 2);
+      out.push([img(), count(), document.activeElement.id]);
+      document.dispatchEvent(new KeyboardEvent('keydown', { key: 'ArrowRight' }));
+      out.push([img(), count()]);
+      document.dispatchEvent(new KeyboardEvent('keydown', { key: 'ArrowLeft' }));
+      document.dispatchEvent(new KeyboardEvent('keydown', { key: 'ArrowLeft' }));
+      out.push([img(), count()]);
+      document.dispatchEvent(new KeyboardEvent('keydown', { key: 'Escape' }));
+      out.push([document.getElementById('lightbox').hidden, img()]);
+      P.openLightbox([{ url: 'https://contoh.id/1.jpg' }]);
+      out.push([count(), document.getElementById('lb-prev').hidden, document.getElementById('lb-next').hidden]);
+      return out;
+    });
+    assert.deepEqual(r, [
+      true,
+      ['https://contoh.id/3.jpg', '3 / 3', 'lb-close'],
+      ['https://contoh.id/1.jpg', '1 / 3'],
+      ['', '2 / 3'],
+      [true, null],
+      ['', true, true],
+    ]);
+  } finally {
+    await p.close();
+  }
+});

@@ -116,3 +116,66 @@ test('local preview: no route, status settled at once, demo mode, nothing leaves
     await p.close();
   }
 });
+
+test('window controls reach the host window; without a host they do nothing', async () => {
+  const p = await openPage(browser, { url: await builtinUrl(), host: true });
+  try {
+    await p.page.waitForFunction(() => !document.documentElement.classList.contains('booting'));
+    await p.page.evaluate(() => {
+      window.__cam = 0;
+      window.__portal.hooks.cameraOff = () => window.__cam++;
+      document.getElementById('welcome').insertAdjacentHTML('beforeend', '<button id="welcome-later">Nanti</button>');
+    });
+    for (const id of ['win-min', 'win-max', 'win-close', 'welcome-later']) await p.page.click('#' + id);
+    const ops = (await p.hostCalls()).filter((c) => c.command.startsWith('window:')).map((c) => c.command);
+    assert.deepEqual(ops, ['window:minimize', 'window:toggleMaximize', 'window:close', 'window:minimize']);
+    assert.equal(await p.page.evaluate(() => window.__cam), 4, 'each button also switches the check-in camera off');
+    assert.equal(await p.page.evaluate(() => document.getElementById('app-version').textContent), 'App desktop 0.4.6');
+  } finally {
+    await p.close();
+  }
+  const web = await openPage(browser, { url: server.url });
+  try {
+    await web.page.evaluate(() => document.getElementById('win-min').click());
+    assert.deepEqual(web.errors.map(String), []);
+    assert.equal(await web.page.evaluate(() => document.getElementById('app-version').textContent), '');
+  } finally {
+    await web.close();
+  }
+});
+
+test('the kamera=1 hook turns the camera on only when the selfie step is switched on', async () => {
+  const p = await openPage(browser, { url: server.url + '?kamera=1' });
+  try {
+    const started = await p.page.evaluate(() => {
+      const P = window.__portal;
+      let n = 0;
+      P.hooks.startCamera = () => n++;
+      P.hooks.selfieEnabled = () => false;
+      P.runPreviewHooks();
+      const off = n;
+      P.hooks.selfieEnabled = () => true;
+      P.runPreviewHooks();
+      return [off, n];
+    });
+    assert.deepEqual(started, [0, 1]);
+  } finally {
+    await p.close();
+  }
+});
+
+test('online indicator follows the browser connection', async () => {
+  const p = await openPage(browser, { url: await builtinUrl() });
+  try {
+    const text = () => p.page.evaluate(() => [document.getElementById('status-sync').textContent, !!document.querySelector('#status-sync .dot.off')]);
+    assert.deepEqual(await text(), ['Online', false]);
+    await p.context.setOffline(true);
+    await p.page.evaluate(() => window.dispatchEvent(new Event('offline')));
+    assert.deepEqual(await text(), ['Offline', true]);
+    await p.context.setOffline(false);
+    await p.page.evaluate(() => window.dispatchEvent(new Event('online')));
+    assert.deepEqual(await text(), ['Online', false]);
+  } finally {
+    await p.close();
+  }
+});

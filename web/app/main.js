@@ -75,4 +75,4 @@ setInterval(() => callHook('refreshActivity'), 15000);
 applyStoredAccent();
 runPreviewHooks();
 
-if (__TEST__) exposeForTests({ go, restoreView, setDrawer, setRail, hooks });
+if (__TEST__) exposeForTests({ go, restoreView, setDrawer, setRail, hooks, runPreviewHooks });
