@@ -1,5 +1,6 @@
 #include "portal/day.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "portal/strict_json.h"
@@ -12,7 +13,18 @@ constexpr std::uint64_t kMaxU32 = std::numeric_limits<std::uint32_t>::max();
 constexpr std::uint64_t kMaxU64 = std::numeric_limits<std::uint64_t>::max();
 
 void append_string(std::string& out, std::string_view text) {
-  out += json(text).dump(-1, ' ', false, json::error_handler_t::replace);
+  // Most names need no escaping; only those that do go through the JSON writer.
+  bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+    auto byte = static_cast<unsigned char>(c);
+    return byte >= 0x20 && byte < 0x7F && c != '"' && c != '\\';
+  });
+  if (!plain) {
+    out += json(text).dump(-1, ' ', false, json::error_handler_t::replace);
+    return;
+  }
+  out += '"';
+  out += text;
+  out += '"';
 }
 
 void append_optional(std::string& out, const std::optional<std::uint32_t>& value) {
