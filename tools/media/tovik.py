@@ -109,21 +109,29 @@ def _eye(cx, cy, kind, look, side):
     return "".join(out)
 
 
+# Left brow strokes by kind, as points relative to the eye (two: a line, three: a curve); the right
+# brow mirrors the left.
+BROWS = {
+    "worry": ((-9, 0), (7, -6)),
+    "up": ((-9, -3), (0, -10), (9, -4)),
+    "flat": ((-8, -3), (8, -3)),
+    "tired": ((-9, -5), (8, -1)),
+}
+
+
 def _brows(lx, rx, y, kind):
+    points = BROWS.get(kind)
+    if not points:
+        return ""
     w = f'stroke="{INK}" stroke-width="3.2" stroke-linecap="round" fill="none"'
-    if kind == "worry":
-        return (f'<path d="M {_f(lx-9)} {_f(y)} L {_f(lx+7)} {_f(y-6)}" {w}/>'
-                f'<path d="M {_f(rx-7)} {_f(y-6)} L {_f(rx+9)} {_f(y)}" {w}/>')
-    if kind == "up":
-        return (f'<path d="M {_f(lx-9)} {_f(y-3)} Q {_f(lx)} {_f(y-10)} {_f(lx+9)} {_f(y-4)}" {w}/>'
-                f'<path d="M {_f(rx-9)} {_f(y-4)} Q {_f(rx)} {_f(y-10)} {_f(rx+9)} {_f(y-3)}" {w}/>')
-    if kind == "flat":
-        return (f'<path d="M {_f(lx-8)} {_f(y-3)} L {_f(lx+8)} {_f(y-3)}" {w}/>'
-                f'<path d="M {_f(rx-8)} {_f(y-3)} L {_f(rx+8)} {_f(y-3)}" {w}/>')
-    if kind == "tired":
-        return (f'<path d="M {_f(lx-9)} {_f(y-5)} L {_f(lx+8)} {_f(y-1)}" {w}/>'
-                f'<path d="M {_f(rx-8)} {_f(y-1)} L {_f(rx+9)} {_f(y-5)}" {w}/>')
-    return ""
+
+    def stroke(cx, pts):
+        (fx, fy), rest = pts[0], pts[1:]
+        cmd = "L" if len(rest) == 1 else "Q"
+        tail = " ".join(f"{_f(cx+dx)} {_f(y+dy)}" for dx, dy in rest)
+        return f'<path d="M {_f(cx+fx)} {_f(y+fy)} {cmd} {tail}" {w}/>'
+
+    return stroke(lx, points) + stroke(rx, tuple((-dx, dy) for dx, dy in reversed(points)))
 
 
 def _beak(cx, cy, open_, face):
