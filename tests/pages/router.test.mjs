@@ -245,15 +245,12 @@ test('head script: theme, look and display preferences, with broken or refused s
 });
 
 test('a status that never answers still shows the page after 4 seconds', async () => {
-  const p = await openPage(browser, { url: await builtinUrl(), host: { answers: { portal_status: { hang: true } } }, time: '2026-10-08T08:00:00+07:00', clock: 'install' });
+  const p = await openPage(browser, { url: await builtinUrl(), host: { answers: { portal_status: { hang: true } } }, time: '2026-10-08T08:00:00+07:00', clock: 'paused' });
   try {
-    // The page has loaded (goto waits for it); polling helpers would move the fake clock, so none are used.
     assert.equal(await p.page.evaluate(() => document.documentElement.classList.contains('booting')), true);
-    await p.page.clock.pauseAt((await p.page.evaluate(() => Date.now())) + 10);
-    // Loading took well under a second of page time; three more seconds are still before the timer.
-    await p.page.clock.runFor(3000);
+    await p.page.clock.runFor(3900);
     assert.equal(await p.page.evaluate(() => document.documentElement.classList.contains('booting')), true);
-    await p.page.clock.runFor(1100);
+    await p.page.clock.runFor(200);
     assert.equal(await p.page.evaluate(() => document.documentElement.classList.contains('booting')), false);
   } finally {
     await p.close();

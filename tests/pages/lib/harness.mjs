@@ -131,7 +131,8 @@ function standInHost(config) {
  *  - host: false (no host page API) or {answers: {command: {ok}|{fail}|{hang}|{ok, wait}}, version};
  *    a `wait` answer is held until release(command)
  *  - time: a fixed start time (ms or Date text) for the page clock; `clock: 'install'` fakes the timers too
- *    (advance them with page.clock.runFor), `clock: 'fixed'` only fixes Date.now
+ *    (advance them with page.clock.runFor), `clock: 'paused'` also stops page time until the test runs it,
+ *    `clock: 'fixed'` only fixes Date.now
  *  - storage: {local: {...}, session: {...}} set before the page's scripts run
  * Returns {page, context, hostCalls(), emit(), portal(fn, ...args), close()}.
  */
@@ -141,8 +142,10 @@ export async function openPage(browser, { url, host = false, time, clock, storag
   const errors = [];
   page.on('pageerror', (e) => errors.push(e));
   if (time !== undefined) {
-    if (clock === 'install') await page.clock.install({ time: new Date(time) });
+    if (clock === 'install' || clock === 'paused') await page.clock.install({ time: new Date(time) });
     else await page.clock.setFixedTime(new Date(time));
+    // Paused: page time stands still from one second after `time` until the test moves it.
+    if (clock === 'paused') await page.clock.pauseAt(new Date(new Date(time).getTime() + 1000));
   }
   if (storage) {
     await context.addInitScript((s) => {
