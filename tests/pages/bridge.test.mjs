@@ -167,6 +167,16 @@ test('single sign-on: a started sign-on comes back and is exchanged; a code with
   }
 });
 
+/** The pending sign-on error, or `text` when the sign-in card has already taken it and shows it. */
+function pendingOrShown(p, text) {
+  return p.page.evaluate((t) => {
+    const pending = window.PORTAL_SSO.error();
+    if (pending !== null) return pending;
+    const card = document.getElementById('signin');
+    return card && card.textContent.includes(t) ? t : null;
+  }, text);
+}
+
 test('single sign-on fragments: nine characters stay, errors are decoded, a failed exchange is the error', async () => {
   const p = await openPage(browser, { url: server.url + '#sso=123456789' });
   try {
@@ -174,15 +184,17 @@ test('single sign-on fragments: nine characters stay, errors are decoded, a fail
     assert.equal(await p.page.evaluate(() => location.hash), '#sso=123456789');
     await p.page.goto(server.url + '?v=2#sso_error=Akun+tidak%20aktif');
     await p.page.waitForFunction(() => window.__portal);
-    assert.deepEqual(await p.page.evaluate(() => [location.hash, window.PORTAL_SSO.error(), window.PORTAL_SSO.error()]), ['', 'Akun tidak aktif', null]);
+    assert.deepEqual(await p.page.evaluate(() => location.hash), '');
+    assert.equal(await pendingOrShown(p, 'Akun tidak aktif'), 'Akun tidak aktif');
+    assert.equal(await p.page.evaluate(() => window.PORTAL_SSO.error()), null, 'the error is handed out once');
     await p.page.goto(server.url + '?v=3#sso_error=%E0%A4%A');
     await p.page.waitForFunction(() => window.__portal);
-    assert.equal(await p.page.evaluate(() => window.PORTAL_SSO.error()), 'Login SSO gagal.');
+    assert.equal(await pendingOrShown(p, 'Login SSO gagal.'), 'Login SSO gagal.');
 
     await p.page.evaluate(() => sessionStorage.setItem('portal-sso-nonce', 'n1'));
     await p.page.goto(server.url + '?sso_nonce=n1#sso=code-unknown00');
     await p.page.waitForFunction(() => window.__portal && !document.documentElement.classList.contains('booting'));
-    assert.equal(await p.page.evaluate(() => window.PORTAL_SSO.error()), 'Kode SSO tidak berlaku.');
+    assert.equal(await pendingOrShown(p, 'Kode SSO tidak berlaku.'), 'Kode SSO tidak berlaku.');
     assert.equal(await p.page.evaluate(() => location.search), '', 'the nonce leaves the address too');
   } finally {
     await p.close();

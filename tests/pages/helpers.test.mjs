@@ -205,7 +205,7 @@ test('emoji picker: a full field refuses, recent emoji keep 16 without repeats',
   try {
     const r = await p.page.evaluate(() => {
       const P = window.__portal;
-      document.getElementById('welcome').hidden = true;
+      for (const id of ['welcome', 'signin']) document.getElementById(id).hidden = true;
       document.body.insertAdjacentHTML('beforeend', '<form><textarea id="t" maxlength="2000"></textarea><button type="button" id="eb" data-emoji-comment>e</button></form>');
       const t = document.getElementById('t');
       t.value = 'x'.repeat(1999);
@@ -236,8 +236,8 @@ test('outside links: the native command in the desktop program, a failure toast 
   const p = await openPage(browser, { url: await builtinUrl(), host: { answers: { open_external: { fail: 'Command open_external not allowed by ACL' } } } });
   try {
     await p.page.waitForFunction(() => document.getElementById('app-version').textContent !== '');
+    await p.clearOverlays();
     await p.page.evaluate(() => {
-      document.getElementById('welcome').hidden = true;
       document.body.insertAdjacentHTML('beforeend', '<a id="x1" data-ext="https://contoh.id/a">a</a><div class="md" id="m"></div>');
       document.getElementById('m').innerHTML = window.__portal.md('[b](https://contoh.id/b)');
       window.__portal.openExternal('file:///etc/passwd');

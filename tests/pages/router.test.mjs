@@ -153,7 +153,7 @@ test('keys: shortcuts only with Ctrl alone and only after the check-in; Ctrl+K n
     await p.page.keyboard.press('Control+2');
     assert.equal(await p.portal((P) => P.currentView), 'beranda', 'the check-in card is up');
     await p.page.keyboard.press('Control+k');
-    await p.page.evaluate(() => (document.getElementById('welcome').hidden = true));
+    await p.clearOverlays();
     await p.page.keyboard.press('Control+Shift+2');
     await p.page.keyboard.press('Alt+Control+2');
     assert.equal(await p.portal((P) => P.currentView), 'beranda');
@@ -174,8 +174,8 @@ test('clicks: data-go routes, disabled ones do not; the drawer and rail keep the
   const p = await openPage(browser, { url: await builtinUrl(), host: true, viewport: { width: 800, height: 700 } });
   try {
     await ready(p);
+    await p.clearOverlays();
     await p.page.evaluate(() => {
-      document.getElementById('welcome').hidden = true;
       document.body.insertAdjacentHTML('beforeend', '<a id="g1" href="#x" data-go="kontak" data-id="e3">x</a><button id="g2" disabled data-go="survei">y</button>');
     });
     await p.page.click('#g1');

@@ -33,7 +33,7 @@ test('the web-origin test and the run-mode table', () => {
   assert.equal(runMode(false, false), 'preview');
 });
 
-test('browser: the web bridge alone, class web, no request without a token', async () => {
+test('browser: the web bridge alone, class web, no employee-API request without a token', async () => {
   const p = await openPage(browser, { url: server.url });
   try {
     const r = await p.portal(async (P) => ({
@@ -43,7 +43,7 @@ test('browser: the web bridge alone, class web, no request without a token', asy
       status: await P.invoke('portal_status', {}),
     }));
     assert.deepEqual(r, { mode: 'browser', web: true, bridge: true, status: { configured: false, connected: false } });
-    assert.equal(server.requests('/api/').length, 0);
+    assert.equal(server.requests('/api/ingest/').length, 0);
   } finally {
     await p.close();
   }
@@ -121,10 +121,14 @@ test('window controls reach the host window; without a host they do nothing', as
   const p = await openPage(browser, { url: await builtinUrl(), host: true });
   try {
     await p.page.waitForFunction(() => !document.documentElement.classList.contains('booting'));
+    await p.clearOverlays();
     await p.page.evaluate(() => {
       window.__cam = 0;
       window.__portal.hooks.cameraOff = () => window.__cam++;
-      document.getElementById('welcome').insertAdjacentHTML('beforeend', '<button id="welcome-later">Nanti</button>');
+      if (!document.getElementById('welcome-later')) {
+        document.getElementById('welcome').insertAdjacentHTML('beforeend', '<button id="welcome-later">Nanti</button>');
+      }
+      document.getElementById('welcome').hidden = false;
     });
     for (const id of ['win-min', 'win-max', 'win-close', 'welcome-later']) await p.page.click('#' + id);
     const ops = (await p.hostCalls()).filter((c) => c.command.startsWith('window:')).map((c) => c.command);

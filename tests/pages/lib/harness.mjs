@@ -169,6 +169,15 @@ export async function openPage(browser, { url, host = false, time, clock, storag
     hostCalls: () => page.evaluate(() => window.__host.calls.map((c) => ({ ...c }))),
     release: (command) => page.evaluate((c) => window.__hostRelease(c), command),
     emit: (event, payload) => page.evaluate(([e, p]) => window.__hostEmit(e, p), [event, payload]),
+    /** Takes the sign-in and check-in overlays away, as after a finished sign-in and check-in. */
+    clearOverlays: () =>
+      page.evaluate(() => {
+        for (const id of ['signin', 'welcome']) {
+          const e = document.getElementById(id);
+          if (e) e.hidden = true;
+        }
+        document.body.classList.remove('gated');
+      }),
     /** Runs fn(window.__portal, ...args) in the page and returns its (awaited) result. */
     portal: (fn, ...args) => page.evaluate(([src, a]) => new Function('P', 'args', `return (${src})(P, ...args)`)(window.__portal, a), [fn.toString(), args]),
     close: () => context.close(),
