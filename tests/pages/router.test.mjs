@@ -256,3 +256,14 @@ test('a status that never answers still shows the page after 4 seconds', async (
     await p.close();
   }
 });
+
+test('the search button asks for the check-in only while the page is gated', async () => {
+  const p = await openPage(browser, { url: await builtinUrl() });
+  try {
+    assert.equal(await p.page.getAttribute('#search-open', 'title'), 'Isi check-in dulu untuk mulai mencari');
+    await p.page.evaluate(() => document.body.classList.remove('gated'));
+    assert.equal(await p.page.getAttribute('#search-open', 'title'), null);
+  } finally {
+    await p.close();
+  }
+});

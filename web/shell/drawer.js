@@ -42,7 +42,19 @@ export function setRail(on) {
   }
 }
 
+/** The search button's "check in first" tooltip goes once the day's check-in opens the gate. */
+function watchGate() {
+  const search = byId('search-open');
+  if (!search) return;
+  const update = () => {
+    if (!document.body.classList.contains('gated')) search.removeAttribute('title');
+  };
+  update();
+  new MutationObserver(update).observe(document.body, { attributes: true, attributeFilter: ['class'] });
+}
+
 export function initDrawer({ signinShown, checkinShown, openPalette }) {
+  watchGate();
   byId('nav-toggle')?.addEventListener('click', () => {
     if (signinShown()) return;
     if (checkinShown()) {
