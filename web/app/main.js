@@ -27,6 +27,9 @@ import { initDesktop } from '../ui/desktop.js';
 import { KIVESTA_URL } from '../shared/site.js';
 import 'portal:samples';
 import 'portal:views';
+import '../checkin/main.js';
+import '../selfie/main.js';
+import '../signin/main.js';
 import { exposeForTests } from './test-handle.js';
 
 const signinShown = () => shown('signin');
