@@ -79,12 +79,22 @@ test('first placement', async (t) => {
   }
 });
 
-test('a failed first pet_area leaves the page still', async () => {
+test('a failed first pet_area leaves the page still; its bar buttons still call their commands', async () => {
   const pet = await openPet(browser, { server, areaFails: true });
   try {
     await pet.run(5000);
     assert.deepEqual((await pet.calls()).map((k) => k.command), ['pet_area']);
     assert.equal(await pet.cell(), 0);
+    await pet.page.mouse.move(62, 150);
+    for (const title of ['Ngobrol dengan Tovik', 'Buka portal', 'Pilihan lain']) {
+      await pet.page.click(`#bar button[title="${title}"]`);
+    }
+    assert.deepEqual((await pet.calls()).slice(1), [
+      { command: 'pet_open', args: { view: 'ask-tovik' } },
+      { command: 'pet_open', args: {} },
+      { command: 'pet_menu', args: null },
+    ]);
+    assert.equal(await pet.cell(), 0, 'and the pet does not move');
   } finally { await pet.close(); }
 });
 

@@ -129,6 +129,28 @@ test('gravity switches move the window by the bar room', async (t) => {
   }
 });
 
+test('switching to floating while the pet drops through the air keeps its feet where they were', async () => {
+  const pet = await openPet(browser, { server, storage: { 'tovik-x': '640' } });
+  try {
+    const { page } = pet;
+    await pet.run(1500);
+    await page.mouse.move(62, 120);
+    await page.mouse.down();
+    await page.mouse.move(62, 120 - 100, { steps: 2 });
+    await page.mouse.up();
+    assert.equal(await pet.cell(), CELLS.jump[0], 'dropped 100 px above the floor, it falls');
+    const moves = await pet.moves();
+    const last = moves.at(-1);
+    await pet.setArea({ gravity: 'bebas' });
+    await pet.emit('pet-settings');
+    await pet.run(1);
+    assert.deepEqual((await pet.moves())[moves.length], { x: last.x, y: last.y + 40 }, 'down by the bar room');
+    assert.ok(CELLS.cheer.includes(await pet.cell()));
+    await pet.run(1000);
+    assert.deepEqual(await pet.win(), { x: last.x, y: last.y + 40 }, 'no longer falling');
+  } finally { await pet.close(); }
+});
+
 test('mode diam: the pet walks to the corner and then never walks again', async () => {
   const pet = await openPet(browser, { server, storage: { 'tovik-x': '1700' }, randomDefault: 0.1 });
   try {
@@ -145,17 +167,33 @@ test('mode diam: the pet walks to the corner and then never walks again', async 
   } finally { await pet.close(); }
 });
 
+test('mode diam chosen while the pet sleeps: once awake it walks to the corner', async () => {
+  const pet = await openPet(browser, { server, storage: { 'tovik-x': '640' }, area: { idle: 500 } });
+  try {
+    await pet.run(1500);
+    assert.ok(await pet.hasClass('asleep'));
+    await pet.setArea({ mode: 'diam', idle: 0 });
+    await pet.emit('pet-settings');
+    await pet.run(1);
+    assert.ok(!(await pet.hasClass('asleep')));
+    await pet.run(32000);
+    assert.equal((await pet.win()).x, 1772);
+  } finally { await pet.close(); }
+});
+
 test('self-update: reloads when a Last-Modified changes, never when one is missing', async (t) => {
   const atlas = '/moods/tovik/pet/tovik-pet.webp';
   const cases = [
     { name: 'atlas changed', stamp: 'Tue, 03 Mar 2026 09:00:00 GMT', reloads: true },
     { name: 'atlas stamp missing', stamp: null, reloads: false },
     { name: 'nothing changed', stamp: undefined, reloads: false },
+    // a page that never got an area has no position of its own to remember over the reload
+    { name: 'atlas changed before any area', stamp: 'Tue, 03 Mar 2026 09:00:00 GMT', reloads: true, opts: { areaFails: true, storage: {} } },
   ];
   for (const c of cases) {
     await t.test(c.name, async () => {
       const own = await serveUi();
-      const pet = await openPet(browser, { server: own, storage: { 'tovik-x': '640' } });
+      const pet = await openPet(browser, { server: own, storage: { 'tovik-x': '640' }, ...c.opts });
       try {
         await pet.page.waitForTimeout(300);   // the start stamp (real requests on loopback)
         if (c.stamp !== undefined) own.lastModified[atlas] = c.stamp;
@@ -164,6 +202,7 @@ test('self-update: reloads when a Last-Modified changes, never when one is missi
         await pet.page.waitForLoadState();
         const loads = await pet.page.evaluate(() => Number(sessionStorage.getItem('pet-test-loads')));
         assert.equal(loads, c.reloads ? 2 : 1);
+        if (c.opts) assert.deepEqual(await pet.storage(), {});
       } finally { await pet.close(); await own.close(); }
     });
   }

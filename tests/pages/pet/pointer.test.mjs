@@ -36,6 +36,27 @@ test('a press moved by less than 6 px is a click: after 260 ms the pet waves', a
   } finally { await pet.close(); }
 });
 
+test('a click followed within 260 ms by a drag does nothing of its own during the drag', async () => {
+  const pet = await standing();
+  try {
+    const { page } = pet;
+    await pet.pushRandom(0.3);   // were the click's choice still made: a wave
+    await press(pet, 0, 0);
+    await pet.run(100);
+    await page.mouse.move(62, 120);
+    await page.mouse.down();
+    await page.mouse.move(62 + 30, 120, { steps: 2 });
+    await pet.run(400);
+    assert.ok(await pet.hasClass('dragging'));
+    assert.equal(await pet.cell(), CELLS.jump[0], 'still the carried pose');
+    await page.mouse.up();
+    assert.equal(await pet.cell(), CELLS.land[0], 'dropped on the floor it lands');
+    await pet.run(500);
+    assert.equal((await pet.win()).y, 858);
+    assert.equal((await pet.calls('pet_open')).length, 0);
+  } finally { await pet.close(); }
+});
+
 test('two clicks 200 ms apart open the chat once and do not wave', async () => {
   const pet = await standing();
   try {
