@@ -4,6 +4,7 @@ import { host } from '../data/route.js';
 import { SELFIE_REQUIRED } from './config.js';
 import { startCamera, releaseCamera, pressCameraButton, cam } from './camera.js';
 import { shot } from './shot.js';
+import { detectorState, detectFaces } from './detector.js';
 
 for (const e of document.querySelectorAll('.selfie-step')) e.hidden = !SELFIE_REQUIRED;
 
@@ -46,4 +47,4 @@ if (host) {
   }
 }
 
-if (__TEST__) window.__selfie = { cam, shot, releaseCamera, startCamera };
+if (__TEST__) window.__selfie = { cam, shot, releaseCamera, startCamera, detectorState, detectFaces };
