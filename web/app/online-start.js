@@ -1,0 +1,4 @@
+// Boot step: the status bar's online state.
+import { initOnline } from '../data/online.js';
+
+initOnline();
