@@ -162,7 +162,8 @@ test('keys: shortcuts only with Ctrl alone and only after the check-in; Ctrl+K n
     await p.page.keyboard.press('Control+9');
     assert.equal(await p.portal((P) => P.currentView), 'pengaturan');
     await p.page.keyboard.press('Control+K');
-    assert.deepEqual(await p.page.evaluate(() => window.__hooked), ['nudge', 'palette']);
+    await p.page.click('#search-open');
+    assert.deepEqual(await p.page.evaluate(() => window.__hooked), ['nudge', 'palette', 'palette'], 'the search button opens the palette too');
     const tip = await p.page.evaluate(() => document.querySelector('.nav[data-go="kalender"]').title);
     assert.equal(tip, 'Kalender (Ctrl+5)');
   } finally {
@@ -199,6 +200,30 @@ test('clicks: data-go routes, disabled ones do not; the drawer and rail keep the
       document.getElementById('side-collapse').getAttribute('aria-label'),
     ]);
     assert.deepEqual(rail, [true, '1', 'Lebarkan menu samping']);
+  } finally {
+    await p.close();
+  }
+});
+
+test('side rail: marks keep their class, and a settings row drawn later switches it', async () => {
+  const p = await openPage(browser, { url: await builtinUrl(), host: true });
+  try {
+    await ready(p);
+    await p.clearOverlays();
+    await p.page.evaluate(() => {
+      document.body.insertAdjacentHTML('beforeend', '<div id="seg-later"><button type="button" data-side-set="rail">r</button><button type="button" data-side-set="wide">w</button></div>');
+    });
+    const state = () =>
+      p.page.evaluate(() => ({
+        rail: document.documentElement.classList.contains('rail'),
+        marks: [...document.querySelectorAll('#sidebar .ext-mark')].map((m) => getComputedStyle(m).display),
+        on: [...document.querySelectorAll('#seg-later .on')].map((b) => b.textContent),
+      }));
+    assert.deepEqual(await state(), { rail: false, marks: ['block', 'block'], on: [] });
+    await p.page.click('#seg-later [data-side-set="rail"]');
+    assert.deepEqual(await state(), { rail: true, marks: ['none', 'none'], on: ['r'] });
+    await p.page.click('#seg-later [data-side-set="wide"]');
+    assert.deepEqual((await state()).rail, false);
   } finally {
     await p.close();
   }

@@ -65,9 +65,11 @@ export function initDrawer({ signinShown, checkinShown, openPalette }) {
   });
   byId('nav-back')?.addEventListener('click', () => setDrawer(false));
   byId('side-collapse')?.addEventListener('click', () => setRail(!document.documentElement.classList.contains('rail')));
-  for (const e of document.querySelectorAll('[data-side-set]')) {
-    e.addEventListener('click', () => setRail(e.getAttribute('data-side-set') === 'rail'));
-  }
+  // Delegated: the settings row that carries `data-side-set` is drawn long after load.
+  document.addEventListener('click', (e) => {
+    const seg = e.target instanceof Element ? e.target.closest('[data-side-set]') : null;
+    if (seg) setRail(seg.getAttribute('data-side-set') === 'rail');
+  });
 }
 
 /** Applies the head script's choice and enables the rail's width transition after the first moments. */

@@ -106,12 +106,16 @@ export function ic(name, size = 16) {
   return `<svg width="${s}" height="${s}" viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="1.75" stroke-linecap="round" stroke-linejoin="round" aria-hidden="true">${inner}</svg>`;
 }
 
-/** Replaces every `data-icon` element under `root` by its drawing. */
+/** Replaces every `data-icon` element under `root` by its drawing; the element's classes stay on it. */
 export function swapIcons(root) {
   for (const node of root.querySelectorAll('[data-icon]')) {
     const size = parseInt(node.getAttribute('data-size'), 10);
     const tpl = document.createElement('template');
     tpl.innerHTML = ic(node.getAttribute('data-icon'), isNaN(size) ? 16 : size);
-    node.replaceWith(tpl.content.firstChild);
+    const svg = tpl.content.firstChild;
+    // The stylesheet finds marks such as `ext-mark` by their class (the rail hides them).
+    const cls = node.getAttribute('class');
+    if (cls) svg.setAttribute('class', cls);
+    node.replaceWith(svg);
   }
 }
