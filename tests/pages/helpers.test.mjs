@@ -3,6 +3,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { esc, photoUrl, safeColor, safeUrl, fmtN, rp, initials } from '../../web/ui/text.js';
 import { md, mdItems } from '../../web/ui/md.js';
+import { illus, emojiIllus } from '../../web/shell/illus.js';
 import { launchBrowser, openPage, startServer, builtinUrl } from './lib/harness.mjs';
 
 let browser, server;
@@ -79,6 +80,12 @@ test('md structure: headings, lists, links, bold and italic', () => {
     '<p>Baca <a class="ext" rel="noopener" href="https://contoh.id/a?b=1&amp;c=2">di sini</a> dan [itu](ftp://x.id)</p>',
   );
   assert.equal(md('**tebal** dan *miring* tapi 2*3*4 dan * bukan*'), '<p><b>tebal</b> dan <i>miring</i> tapi 2*3*4 dan * bukan*</p>');
+  assert.equal(md('2026 jadi tahun baik\n3.5 persen naik'), '<p>2026 jadi tahun baik<br>3.5 persen naik</p>', 'a number alone is no list marker');
+  assert.equal(
+    md('[**Baca** ini](https://contoh.id/**a**/*b*) lalu *itu*'),
+    '<p><a class="ext" rel="noopener" href="https://contoh.id/**a**/*b*"><b>Baca</b> ini</a> lalu <i>itu</i></p>',
+    'bold and italic never change a link address',
+  );
   assert.deepEqual(mdItems('Pilihan:\n- satu\n- dua'), { intro: 'Pilihan:', items: ['satu', 'dua'] });
   assert.equal(mdItems('a\nb\n- c'), null);
   assert.equal(mdItems('hanya teks'), null);
@@ -109,6 +116,11 @@ test('value filters: esc, photoUrl, safeUrl, safeColor, numbers, initials', () =
   assert.equal(fmtN(undefined), '0');
   assert.equal(rp(25000), 'Rp25.000');
   assert.equal(initials('  rani kusuma wardani '), 'RK');
+  const colourOf = (html) => /style="--c:([^"]*)"/.exec(html)[1];
+  assert.equal(colourOf(illus('star', 'red;background:url(https://x.id/t)')), '#0B8537');
+  assert.equal(colourOf(illus('star', '#123ABC')), '#123ABC');
+  assert.equal(colourOf(illus('star', 'var(--accent)')), 'var(--accent)');
+  assert.equal(colourOf(emojiIllus('🥈', '#000000')), '#9AA3AE');
   assert.equal(initials(''), '?');
 });
 

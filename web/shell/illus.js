@@ -52,9 +52,15 @@ export const ILLUS_OF = Object.fromEntries(Object.entries(groups).flatMap(([key,
 
 export const MEDAL_C = { '🥇': '#E3A51D', '🥈': '#9AA3AE', '🥉': '#C27A45' };
 
+// Colours reach this style attribute from badge and reward data: only "#RRGGBB" or a page colour token.
+function illusColor(color) {
+  if (typeof color === 'string' && /^var\(--[a-z0-9-]+\)$/.test(color)) return color;
+  return safeColor(color, '#0B8537');
+}
+
 export function illus(key, color = '#0B8537', cls = '') {
   const k = Object.prototype.hasOwnProperty.call(ILLUS, key) ? key : 'medal';
-  return `<span class="ill${cls ? ' ' + esc(cls) : ''}" style="--c:${esc(color || '#0B8537')}"><svg viewBox="0 0 32 32" width="1em" height="1em" aria-hidden="true">${ILLUS[k]}</svg></span>`;
+  return `<span class="ill${cls ? ' ' + esc(cls) : ''}" style="--c:${esc(illusColor(color))}"><svg viewBox="0 0 32 32" width="1em" height="1em" aria-hidden="true">${ILLUS[k]}</svg></span>`;
 }
 
 export function emojiIllus(emoji, color, cls) {

@@ -3,16 +3,29 @@ import { esc } from './text.js';
 
 const HEAD_RE = /^(#{1,4}) (.*)$/;
 const BULLET_RE = /^[-*•] (.*)$/;
-const NUMBER_RE = /^[0-9.)]+ (.*)$/;
-// A numbered marker needs a digit; "." or ")" alone are not items.
-const isNumbered = (line) => NUMBER_RE.test(line) && /^\d/.test(line);
+// A numbered item: digits, then "." or ")", then a blank ("1. ", "2) "); a line such as "2026 tahun" is text.
+const NUMBER_RE = /^\d+[.)] (.*)$/;
+const isNumbered = (line) => NUMBER_RE.test(line);
+
+const LINK_RE = /\[([^\]]+)\]\((https?:\/\/[^\s)]+)\)/g;
+// Stands in for a finished link while bold and italic run, so their markup never lands inside an address.
+const SLOT = '\u0000';
+const SLOT_RE = /\u0000(\d+)\u0000/g;
+
+function emphasis(t) {
+  return t
+    .replace(/\*\*([^*]+)\*\*/g, '<b>$1</b>')
+    .replace(/(^|[^\p{L}\p{N}_*])\*([^*\s](?:[^*]*[^*\s])?)\*(?![\p{L}\p{N}_])/gu, '$1<i>$2</i>');
+}
 
 /** Links, bold and italic inside one already escaped line. */
 export function mdInline(t) {
-  return t
-    .replace(/\[([^\]]+)\]\((https?:\/\/[^\s)]+)\)/g, (_, label, href) => `<a class="ext" rel="noopener" href="${href}">${label}</a>`)
-    .replace(/\*\*([^*]+)\*\*/g, '<b>$1</b>')
-    .replace(/(^|[^\p{L}\p{N}_*])\*([^*\s](?:[^*]*[^*\s])?)\*(?![\p{L}\p{N}_])/gu, '$1<i>$2</i>');
+  const links = [];
+  const rest = String(t).replace(/\u0000/g, '').replace(LINK_RE, (_, label, href) => {
+    links.push(`<a class="ext" rel="noopener" href="${href}">${emphasis(label)}</a>`);
+    return SLOT + (links.length - 1) + SLOT;
+  });
+  return emphasis(rest).replace(SLOT_RE, (_, i) => links[Number(i)]);
 }
 
 export function md(text) {
