@@ -70,6 +70,31 @@ test('getData shares one request within the max age, asks again after it and aft
   }
 });
 
+test('getData: an answer older than its max age is asked for again', async () => {
+  const p = await openPage(browser, {
+    url: server.url,
+    storage: { local: { 'portal-token': 'tok-valid' } },
+    time: '2026-10-08T08:00:00+07:00',
+    clock: 'paused',
+  });
+  try {
+    // Page time moves only when the test runs it, however slow the machine is.
+    await p.portal((P) => P.statusReady);
+    const count = () => server.requests('/api/ingest/aged').length;
+    await p.portal((P) => P.getData('/aged', 15000));
+    await p.page.clock.runFor(14000);
+    await p.portal((P) => P.getData('/aged', 15000));
+    assert.equal(count(), 1, 'still young');
+    await p.page.clock.runFor(1500);
+    await p.portal((P) => P.getData('/aged', 15000));
+    assert.equal(count(), 2, 'older than 15 s');
+    await p.portal((P) => P.getData('/aged'));
+    assert.equal(count(), 2, 'the default age is a minute');
+  } finally {
+    await p.close();
+  }
+});
+
 test('errText: message, then the value as text, then the generic text', async () => {
   const p = await openPage(browser, { url: await builtinUrl() });
   try {
