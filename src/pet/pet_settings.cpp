@@ -1,5 +1,6 @@
 #include "pet/pet_settings.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <set>
@@ -83,10 +84,13 @@ Result<PetSettings> pet_settings_from_json(const nlohmann::json& value) {
     return settings;
   }
   if (value.is_array()) {
-    if (value.size() > kFieldNames.size()) return fail(fill(kInvalidLength, {std::to_string(value.size())}));
-    for (std::size_t field = 0; field < value.size(); ++field) {
+    // The elements are read first and only then counted, as the reader does: [1,2,3,4,5] is refused for
+    // its first element, not for its length.
+    const std::size_t given = std::min(value.size(), kFieldNames.size());
+    for (std::size_t field = 0; field < given; ++field) {
       if (auto read = read_field(settings, field, value[field]); !read) return read.failure();
     }
+    if (value.size() > kFieldNames.size()) return fail(fill(kInvalidLength, {std::to_string(value.size())}));
     return settings;
   }
   return invalid_type(value, kExpectStruct);

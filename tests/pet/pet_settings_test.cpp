@@ -64,6 +64,9 @@ TEST(PetSettingsJson, RefusalsCarryTheReadersText) {
       {nlohmann::json::parse(R"({"size":false})"), "invalid type: boolean `false`, expected a string"},
       {nlohmann::json::parse(R"([true,"a","b","c","d"])"),
        "invalid length 5, expected fewer elements in array"},
+      // Elements are read before the length is judged.
+      {nlohmann::json::parse(R"([1,"a","b","c","d"])"), "invalid type: integer `1`, expected a boolean"},
+      {nlohmann::json::parse(R"([true,"a","b",null,"d"])"), "invalid type: null, expected a string"},
       {nlohmann::json("x"), "invalid type: string \"x\", expected struct PetSettings"},
       {nlohmann::json(nullptr), "invalid type: null, expected struct PetSettings"},
   };
