@@ -6,7 +6,6 @@
 
 #include "host/acl.h"
 #include "host/context.h"
-#include "host/origin.h"
 #include "main/app_url.h"
 #include "pet/pet_flags.h"
 #include "pet/pet_settings_file.h"
@@ -21,11 +20,75 @@ constexpr const char* kPetChangedEvent = "pet-changed";
 constexpr double kRightMargin = 24;
 constexpr auto kFirstShowDelay = std::chrono::seconds(4);
 
-// An address that stands on its own: a scheme, a host, and nothing a browser would refuse to load.
+// Characters no host may hold once its percent escapes are decoded (besides controls and DEL).
+constexpr std::string_view kForbiddenHostChars = " #%/:<>?@[\\]^|";
+constexpr std::string_view kLineBreaksAndTabs = "\t\n\r";
+constexpr std::string_view kHttps = "https://";
+constexpr std::string_view kHttp = "http://";
+constexpr int kLargestPort = 65535;
+
+int hex_value(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+bool valid_host(std::string_view host) {
+  if (host.empty()) return false;
+  if (host.front() == '[') {
+    if (host.size() < 3 || host.back() != ']') return false;
+    return std::all_of(host.begin() + 1, host.end() - 1,
+                       [](char c) { return hex_value(c) >= 0 || c == ':' || c == '.'; });
+  }
+  std::string decoded;
+  for (std::size_t i = 0; i < host.size(); ++i) {
+    if (host[i] == '%' && i + 2 < host.size() && hex_value(host[i + 1]) >= 0 && hex_value(host[i + 2]) >= 0) {
+      decoded += static_cast<char>(hex_value(host[i + 1]) * 16 + hex_value(host[i + 2]));
+      i += 2;
+    } else {
+      decoded += host[i];
+    }
+  }
+  return !decoded.empty() && std::none_of(decoded.begin(), decoded.end(), [](unsigned char c) {
+    return c < 0x20 || c == 0x7F || kForbiddenHostChars.find(static_cast<char>(c)) != std::string_view::npos;
+  });
+}
+
+bool valid_port(std::string_view port) {
+  if (port.size() > 5 || !std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return false;
+  int value = 0;
+  for (char c : port) value = value * 10 + (c - '0');
+  return value <= kLargestPort;
+}
+
+// Whether a web address parses on its own the way the web view reads it: tabs and line breaks are dropped,
+// the host ends at "/", "?", "#" or "\\", and must be a usable host with an optional port. Blanks in the
+// path are fine (the web view escapes them); in the host they are not.
 bool is_absolute_address(std::string_view address) {
-  if (!host::Origin::parse(address)) return false;
-  return std::none_of(address.begin(), address.end(),
-                      [](unsigned char c) { return c <= 0x20 || c == 0x7F || c == '\\'; });
+  std::string cleaned;
+  for (char c : address) {
+    if (kLineBreaksAndTabs.find(c) == std::string_view::npos) cleaned += c;
+  }
+  std::string_view rest(cleaned);
+  if (rest.starts_with(kHttps)) {
+    rest.remove_prefix(kHttps.size());
+  } else if (rest.starts_with(kHttp)) {
+    rest.remove_prefix(kHttp.size());
+  } else {
+    return false;
+  }
+  std::string_view authority = rest.substr(0, rest.find_first_of("/?#\\"));
+  if (auto at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
+  std::string_view host = authority, port;
+  const auto colon = authority.rfind(':');
+  const auto bracket = authority.rfind(']');
+  if (colon != std::string_view::npos && (bracket == std::string_view::npos || colon > bracket)) {
+    host = authority.substr(0, colon);
+    port = authority.substr(colon + 1);
+  }
+  return valid_host(host) && valid_port(port);
 }
 
 }  // namespace

@@ -52,6 +52,17 @@ TEST(PetPageUrl, AppendsThePageToTheWebVersionOrFallsBackToTheEmbeddedPage) {
       {"https://[::1/app/", "pelicorva://localhost/tovik-pet.html", false},
       {"https://bad host/app/", "pelicorva://localhost/tovik-pet.html", false},
       {"not an address", "pelicorva://localhost/tovik-pet.html", false},
+      // The web view reads these as addresses: a blank in the path is escaped, a tab is dropped, a
+      // backslash ends the host like a slash, the host may carry a user and a port.
+      {"https://portal.example.id/my app/", "https://portal.example.id/my app/tovik-pet.html", true},
+      {"https://portal.example.id/a\tb", "https://portal.example.id/a\tb/tovik-pet.html", true},
+      {"https://portal.example.id\\app", "https://portal.example.id\\app/tovik-pet.html", true},
+      {"http://me@[::1]:8080/app/", "http://me@[::1]:8080/app/tovik-pet.html", true},
+      // These are not: characters no host may hold, a port past 65535, an empty host.
+      {"https://a<b/app/", "pelicorva://localhost/tovik-pet.html", false},
+      {"https://a%20b/app/", "pelicorva://localhost/tovik-pet.html", false},
+      {"https://portal.example.id:65536/app/", "pelicorva://localhost/tovik-pet.html", false},
+      {"https://:443/app/", "pelicorva://localhost/tovik-pet.html", false},
   };
   for (const auto& [base, url, external] : cases) {
     auto page = pet_page_url(base);
