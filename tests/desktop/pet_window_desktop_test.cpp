@@ -18,6 +18,7 @@
 #include "host/linux/x11_fullscreen_probe.h"
 #include "pet/fullscreen_guard.h"
 #include "pet/pet_window.h"
+#include "support/desktop_loop.h"
 
 extern char** environ;
 
@@ -26,30 +27,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
-template <class Condition>
-bool pump_until(Condition condition, std::chrono::milliseconds limit) {
-  auto end = std::chrono::steady_clock::now() + limit;
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    g_main_context_iteration(nullptr, FALSE);
-    std::this_thread::sleep_for(1ms);
-  }
-  return true;
-}
+using pelicorva::testing::pump_for;
+using pelicorva::testing::pump_until;
 
-void pump_for(std::chrono::milliseconds duration) {
-  pump_until([] { return false; }, duration);
-}
-
-// Runs a command line of the desktop tools (fixed texts and window ids only) and returns its output.
 std::string shell_output(const std::string& command) {
-  std::string out;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
-    pclose(pipe);
-  }
-  return out;
+  return pelicorva::testing::command_output(command);
 }
 
 // Another program's window: an xmessage, which a test makes full-screen, maximized or leaves titled.
