@@ -2,9 +2,12 @@
 #include <array>
 
 #include "main/command_table.h"
+#include "portal/activity_summary.h"
+#include "portal/checkin.h"
 #include "portal/data_commands.h"
 #include "portal/portal_state.h"
 #include "portal/session_commands.h"
+#include "portal/sign_in.h"
 
 namespace pelicorva::shell {
 namespace {
@@ -66,6 +69,32 @@ Result<json> run_portal_status(CommandCall& call) {
                     [](portal::PortalState& state) -> Result<json> { return portal::portal_status(state); });
 }
 
+Result<json> run_portal_login(CommandCall& call) {
+  return with_state(call, [&](portal::PortalState& state) -> Result<json> {
+    auto api_base = call.args.string("apiBase");
+    if (!api_base) return api_base.failure();
+    auto email = call.args.string("email");
+    if (!email) return email.failure();
+    auto password = call.args.string("password");
+    if (!password) return password.failure();
+    return portal::portal_login(state, *api_base, *email, *password);
+  });
+}
+
+Result<json> run_submit_checkin(CommandCall& call) {
+  return with_state(call, [&](portal::PortalState& state) -> Result<json> {
+    auto mood = call.args.string("mood");
+    if (!mood) return mood.failure();
+    auto word = call.args.optional_string("word");
+    if (!word) return word.failure();
+    auto note = call.args.optional_string("note");
+    if (!note) return note.failure();
+    auto selfie = call.args.optional_string("selfie");
+    if (!selfie) return selfie.failure();
+    return portal::submit_checkin(state, *mood, *word, *note, *selfie);
+  });
+}
+
 Result<json> run_desktop_session(CommandCall& call) {
   return with_state(call, [&](portal::PortalState& state) -> Result<json> {
     auto api_base = call.args.string("apiBase");
@@ -99,16 +128,24 @@ Result<json> run_open_external(CommandCall& call) {
   return null_or_failure(portal::open_external(*url));
 }
 
+Result<json> run_activity_today(CommandCall& call) {
+  return with_state(call,
+                    [](portal::PortalState& state) -> Result<json> { return portal::activity_today(state); });
+}
+
 constexpr std::array kPortalCommands{
     CommandSpec{"portal_api", CommandKind::Task, &run_portal_api},
     CommandSpec{"hub_summary", CommandKind::Task, &run_hub_summary},
     CommandSpec{"list_programs", CommandKind::Task, &run_list_programs},
     CommandSpec{"submit_program_update", CommandKind::Task, &run_submit_program_update},
     CommandSpec{"portal_status", CommandKind::Task, &run_portal_status},
+    CommandSpec{"portal_login", CommandKind::Task, &run_portal_login},
+    CommandSpec{"submit_checkin", CommandKind::Task, &run_submit_checkin},
     CommandSpec{"desktop_session", CommandKind::Plain, &run_desktop_session},
     CommandSpec{"portal_logout", CommandKind::Plain, &run_portal_logout},
     CommandSpec{"set_tracking_paused", CommandKind::Plain, &run_set_tracking_paused},
     CommandSpec{"open_external", CommandKind::Plain, &run_open_external},
+    CommandSpec{"activity_today", CommandKind::Plain, &run_activity_today},
 };
 
 }  // namespace

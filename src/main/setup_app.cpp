@@ -7,6 +7,8 @@
 #include "main/menu_and_tray_events.h"
 #include "main/update_loop.h"
 #include "pet/pet_setup.h"
+#include "portal/portal_state.h"
+#include "portal/sync_loop.h"
 
 namespace pelicorva::shell {
 namespace {
@@ -20,6 +22,13 @@ Result<void> setup_app(host::App& app, const Platform& platform) {
   (void)platform;
   // Enabled on every start; a refused write changes nothing else.
   (void)app.autostart().enable();
+
+  // One portal state, shared by the commands (as managed state) and the sync loop.
+  auto portal_state = portal::init_portal_state(app);
+  (void)app.manage(portal_state);
+  app.tasks().spawn([&app, portal_state, probes = portal::DesktopProbes{platform.foreground, platform.idle}] {
+    portal::sync_loop(portal_state, probes, app.tasks());
+  });
 
   pet::setup_pet(app, platform.fullscreen, platform.idle);
 

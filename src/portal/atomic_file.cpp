@@ -23,7 +23,7 @@ bool create_private_folder(const fs::path& folder) {
   return errno == EEXIST && fs::is_directory(folder, error);
 }
 
-Result<void> write_file_atomically(const fs::path& path, std::string_view bytes) {
+Result<StagedFile> stage_file(const fs::path& path, std::string_view bytes) {
   std::string temp = (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
   int fd = ::mkstemp(temp.data());  // created with mode 0600
   if (fd < 0) return fail(std::strerror(errno));
@@ -46,18 +46,29 @@ Result<void> write_file_atomically(const fs::path& path, std::string_view bytes)
     ::unlink(temp.c_str());
     return fail(std::strerror(error));
   }
-  if (::rename(temp.c_str(), path.c_str()) != 0) {
-    int error = errno;
-    ::unlink(temp.c_str());
-    return fail(std::strerror(error));
-  }
+  return StagedFile(temp, path);
+}
+
+StagedFile::~StagedFile() {
+  if (!temp_.empty()) ::unlink(temp_.c_str());
+}
+
+Result<void> StagedFile::commit() {
+  if (::rename(temp_.c_str(), target_.c_str()) != 0) return fail(std::strerror(errno));
+  temp_.clear();
   // Make the rename itself durable; a folder that cannot be synced still holds the complete new file.
-  if (int dir = ::open(path.parent_path().empty() ? "." : path.parent_path().c_str(), O_RDONLY | O_DIRECTORY);
-      dir >= 0) {
+  fs::path folder = target_.parent_path().empty() ? fs::path(".") : target_.parent_path();
+  if (int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY); dir >= 0) {
     ::fsync(dir);
     ::close(dir);
   }
   return {};
+}
+
+Result<void> write_file_atomically(const fs::path& path, std::string_view bytes) {
+  auto staged = stage_file(path, bytes);
+  if (!staged) return staged.failure();
+  return staged->commit();
 }
 
 std::optional<std::string> read_whole_file(const fs::path& path) {

@@ -13,22 +13,20 @@ constexpr std::string_view kRefusedWithStatus = "Server menolak permintaan ({}).
 constexpr std::string_view kIngestPrefix = "/api/ingest";
 constexpr long kUnauthorized = 401;
 
-// The server's own text: error.message when error is an object with it, else error itself, and the
-// top-level message only when there is no error key; used only when it is a string.
-std::optional<std::string> server_text(const json& reply) {
+}  // namespace
+
+std::optional<std::string> refusal_text(const json& reply, bool top_level_message) {
   if (!reply.is_object()) return std::nullopt;
   const json* candidate = nullptr;
   if (auto error = reply.find("error"); error != reply.end()) {
     auto message = error->is_object() ? error->find("message") : error->end();
     candidate = error->is_object() && message != error->end() ? &*message : &*error;
-  } else if (auto message = reply.find("message"); message != reply.end()) {
+  } else if (auto message = reply.find("message"); top_level_message && message != reply.end()) {
     candidate = &*message;
   }
   if (!candidate || !candidate->is_string()) return std::nullopt;
   return candidate->get<std::string>();
 }
-
-}  // namespace
 
 std::string compact_json(const json& value) {
   return value.dump(-1, ' ', false, json::error_handler_t::replace);
@@ -56,7 +54,7 @@ Result<json> portal_request(const Config& connection, std::string_view method, s
   json value = reply_json(*reply);
   if (reply->status >= 200 && reply->status <= 299) return value;
   if (reply->status == kUnauthorized) return fail(std::string(kTokenRefused));
-  if (auto text = server_text(value)) return fail(std::move(*text));
+  if (auto text = refusal_text(value, true)) return fail(std::move(*text));
   return fail(fill(kRefusedWithStatus,
                    {std::to_string(reply->status) + " " + std::string(reason_phrase(reply->status))}));
 }

@@ -21,6 +21,11 @@ std::string compact_json(const nlohmann::json& value);
 // The reply body as JSON; null when it is missing, empty or not JSON.
 nlohmann::json reply_json(const HttpReply& reply);
 
+// The server's own text in a refusal: error.message when "error" is an object with it, else "error"
+// itself, and (when asked) the top-level "message" only when there is no "error" key; used only when it is
+// a JSON string.
+std::optional<std::string> refusal_text(const nlohmann::json& reply, bool top_level_message);
+
 // The reply (null when it carried no JSON) or the failure text.
 Result<nlohmann::json> portal_request(const Config& connection, std::string_view method,
                                       std::string_view path, const std::optional<nlohmann::json>& body);

@@ -45,6 +45,11 @@ Day todays_record(const fs::path& folder, const std::string& today) {
 
 }  // namespace
 
+void reset_day(PortalFields& fields, std::string today) {
+  fields.day = empty_day(std::move(today));
+  ++fields.day_generation;
+}
+
 std::string PortalState::today() const {
   return today_string(*clock_);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The one shared record of the portal connection: the data folder, today's activity, the saved
 // connection, the outcome of the last upload and the tracking pause, behind one mutex.
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -29,7 +30,13 @@ struct PortalFields {
   std::optional<std::string> last_sync;   // "%H.%M" of the last accepted upload
   std::optional<std::string> sync_error;  // the text of the last failed upload
   bool paused = false;
+  // Counts every replacement of `day` by a sign-in, sign-out or change of account (not the midnight
+  // rollover), so a sync pass can tell that the record it copied has been dropped meanwhile.
+  std::uint64_t day_generation = 0;
 };
+
+// Replaces the day with an empty one for today after a change of connection.
+void reset_day(PortalFields& fields, std::string today);
 
 class PortalState {
  public:
@@ -45,12 +52,21 @@ class PortalState {
     return f(fields_);
   }
 
+  // Runs the function while holding the lock of pending-checkin.json, which is separate from the state's
+  // lock and never held together with it: writers and the resend's delete-if-unchanged take it in turn.
+  template <class F>
+  decltype(auto) with_checkin_file(F&& f) {
+    std::lock_guard lock(checkin_file_mutex_);
+    return f();
+  }
+
   // The runtime's clock, for today's date and the time of day; fixed for the life of the state.
   const host::Clock& clock() const { return *clock_; }
   std::string today() const;
 
  private:
   std::mutex mutex_;
+  std::mutex checkin_file_mutex_;
   PortalFields fields_;
   std::shared_ptr<host::Clock> clock_;
 };
