@@ -19,8 +19,14 @@ bool curl_ready() {
   return ready;
 }
 
-std::size_t keep_bytes(char* data, std::size_t size, std::size_t count, void* out) {
-  static_cast<std::string*>(out)->append(data, size * count);
+// Called from inside libcurl, so nothing may be thrown through it: a body too large for memory ends the
+// transfer with a write error instead.
+std::size_t keep_bytes(char* data, std::size_t size, std::size_t count, void* out) noexcept {
+  try {
+    static_cast<std::string*>(out)->append(data, size * count);
+  } catch (...) {
+    return 0;
+  }
   return size * count;
 }
 
