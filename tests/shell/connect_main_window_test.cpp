@@ -30,7 +30,10 @@ class ConnectMainWindowTest : public ::testing::Test {
   // Runs the task; `after_sleep` sees the number of sleeps so far and may change the server or stop.
   void run(std::function<void(int)> after_sleep = {}) {
     int count = 0;
-    app.clock->on_sleep = [&](auto) { after_sleep(++count); };
+    app.clock->on_sleep = [&](auto) {
+      if (!after_sleep) throw StopLoop{};
+      after_sleep(++count);
+    };
     try {
       connect_main_window(app);
     } catch (StopLoop) {
@@ -56,8 +59,9 @@ TEST_F(ConnectMainWindowTest, UnreachableAtStartShowsTheBuiltInPagesUntilTheHost
   auto pet = app.add_window({.label = "tovik-pet", .url = "pelicorva://localhost/tovik-pet.html"});
   server.status = 503;
   run([&](int sleeps) {
-    if (sleeps == 1)
+    if (sleeps == 1) {
       EXPECT_EQ(main->operations(), std::vector<std::string>{std::string("navigate ") + kBuiltIn});
+    }
     if (sleeps == 2) server.status = 204;
     if (sleeps > 2) throw StopLoop{};
   });

@@ -34,7 +34,9 @@ TEST_F(UpdateComponentTest, OffersOnlyReleasesNewerThanTheRunningOne) {
     auto checked = updater().check();
     ASSERT_TRUE(checked) << version << ": " << checked.error();
     EXPECT_EQ(checked->has_value(), offered) << version;
-    if (offered) EXPECT_EQ((*checked)->version, version);
+    if (offered) {
+      EXPECT_EQ((*checked)->version, version);
+    }
   }
 }
 

@@ -211,13 +211,16 @@ TEST_F(UpdateLoopTest, ALaterCycleInstallsAfterThe480thWait) {
   EXPECT_EQ(outcome, "exit 0");
   EXPECT_EQ(app.clock->sleeps(),
             concat({{seconds(15), seconds(3600)}, repeat(seconds(30), 480), {seconds(3)}}));
+  EXPECT_FALSE(testing::wait_for_marker(marker).empty()) << "the installer was started";
 }
 
 TEST_F(UpdateLoopTest, AFailedInstallIsReportedAndTheNextCycleDownloadsAgainAndWaitsForTheEmployee) {
   // Signed and verified, but not something the system can start.
   publish("0.4.7", "plain data, not a program");
   auto outcome = run([&](int sleeps) {
-    if (sleeps == 2) EXPECT_EQ(app.events().size(), 1u);
+    if (sleeps == 2) {
+      EXPECT_EQ(app.events().size(), 1u);
+    }
     if (sleeps == 5) throw StopLoop{};
   });
   EXPECT_EQ(outcome, "stopped");

@@ -63,9 +63,10 @@ class FakeRelease {
   MinisignKeys other_key;
 };
 
-// The marker's text once the installer has written it; empty when it never appears.
+// The marker's text once the installer has written it; empty when it never appears (given a minute, for a
+// machine under heavy load).
 inline std::string wait_for_marker(const std::filesystem::path& marker) {
-  for (int i = 0; i < 400 && !std::filesystem::exists(marker); ++i)
+  for (int i = 0; i < 2400 && !std::filesystem::exists(marker); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(25));
   return read_file(marker);
 }
