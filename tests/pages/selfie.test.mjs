@@ -3,7 +3,7 @@
 // built model.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { readFile, writeFile, mkdir } from 'node:fs/promises';
+import { readFile, writeFile, mkdir, rm } from 'node:fs/promises';
 import { join } from 'node:path';
 import { chromium } from 'playwright-core';
 import { judgeFrame, lumaStats, lensCovered } from '../../web/selfie/judge.js';
@@ -23,6 +23,7 @@ after(async () => {
   await plain?.close();
   for (const b of cameras.values()) await b.close();
   await server?.close();
+  await rm(CLIPS, { recursive: true, force: true });
 });
 
 /** A 640 x 480 y4m clip of a picture (scaled to the height, centred on black), decoded by Chromium itself. */
