@@ -1,12 +1,14 @@
 # The application configuration, compiled into the program: identity, window `main`, update settings,
 # permission manifest and capability, and the application icon.
-file(READ ${CMAKE_SOURCE_DIR}/config/update-key.pub PELICORVA_UPDATE_KEY_FILE)
-string(STRIP "${PELICORVA_UPDATE_KEY_FILE}" PELICORVA_UPDATE_KEY_FILE)
-string(APPEND PELICORVA_UPDATE_KEY_FILE "\n")
 execute_process(
   COMMAND base64 -w0 ${CMAKE_SOURCE_DIR}/config/update-key.pub
   OUTPUT_VARIABLE PELICORVA_UPDATE_PUBKEY OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/config/update-key.pub)
+# A minisign public-key file (comment line and key line) is 152 characters once in base64.
+string(LENGTH "${PELICORVA_UPDATE_PUBKEY}" pubkey_length)
+if(NOT pubkey_length EQUAL 152)
+  message(FATAL_ERROR "config/update-key.pub is not a minisign public-key file (${pubkey_length} base64 characters)")
+endif()
 
 set(PELICORVA_CONFIG_DIR ${PELICORVA_GENERATED}/config)
 configure_file(${CMAKE_SOURCE_DIR}/config/app.json.in ${PELICORVA_CONFIG_DIR}/app.json @ONLY)

@@ -18,6 +18,11 @@ if [ "${#missing[@]}" -gt 0 ]; then
   sudo_if_needed env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
+# Node.js with npm builds and tests the pages. Debian 12's own nodejs ships npm as a separate package.
+if ! command -v npm >/dev/null 2>&1; then
+  sudo_if_needed env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends nodejs npm
+fi
+
 if [ -f "$root/package-lock.json" ]; then
   (cd "$root" && npm ci --no-audit --no-fund)
 fi

@@ -72,7 +72,7 @@ class App : public ManagedState {
   // The per-user data folder of the application; none when it cannot be resolved.
   virtual std::optional<std::filesystem::path> data_dir() const = 0;
 
-  // Runs the function on the main thread (at once when already there) and does not wait for it.
+  // Queues the function to run on the main thread and does not wait for it.
   virtual void run_on_main(std::function<void()> work) = 0;
 
   // Starts the executable again and ends this process.

@@ -14,8 +14,13 @@ namespace pelicorva::host {
 Result<void> open_with_desktop(const std::string& address) {
   std::string program = "xdg-open";
   char* argv[] = {program.data(), const_cast<char*>(address.c_str()), nullptr};
+  // The browser gets none of this program's open files or sockets.
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addclosefrom_np(&actions, 3);
   pid_t pid = 0;
-  int error = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ);
+  int error = posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
   if (error != 0) return fail(std::strerror(error));
   // Not waited for by the caller; a detached reaper keeps the finished child from lingering as a zombie.
   std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();

@@ -33,7 +33,11 @@ struct TaskRuntime::Pool {
       pool->queue.pop_front();
       ++pool->running;
       lock.unlock();
-      task();
+      try {
+        task();
+      } catch (...) {
+        // A task that fails ends alone: its work is dropped, the runtime and the other tasks go on.
+      }
       task = nullptr;
       lock.lock();
       --pool->running;

@@ -33,6 +33,8 @@ void* build_on_thread(void* raw) {
     }
   } catch (const std::exception& error) {
     job->failure = error.what();
+  } catch (...) {
+    job->failure = "unknown failure";
   }
   return nullptr;
 }

@@ -4,29 +4,22 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <mutex>
 #include <thread>
 
 #include "host/asset_table.h"
 #include "host/linux/gtk_app.h"
 #include "host/linux/gtk_web_window.h"
 #include "host/linux/main_thread.h"
+#include "support/desktop_loop.h"
 
 namespace pelicorva::host::gtk {
 namespace {
 
 using namespace std::chrono_literals;
-
-// Spins the main loop until the condition holds or the time is up.
-template <class Condition>
-bool pump_until(Condition condition, std::chrono::milliseconds limit = 20s) {
-  auto end = std::chrono::steady_clock::now() + limit;
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    g_main_context_iteration(nullptr, FALSE);
-    std::this_thread::sleep_for(1ms);
-  }
-  return true;
-}
+using testing::command_output;
+using testing::pump_for;
+using testing::pump_until;
 
 class HostBridge : public ::testing::Test {
  protected:
@@ -58,6 +51,24 @@ class HostBridge : public ::testing::Test {
     foreign_ = new httplib::Server();
     foreign_->Get("/", [](const httplib::Request&, httplib::Response& res) {
       res.set_content("<!doctype html><title>foreign</title><p>foreign</p>", "text/html");
+    });
+    // A page of another origin that, framed inside one of ours, tries every way to the native side and
+    // reports what it reached.
+    foreign_->Get("/framed", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content(R"html(<!doctype html><script>
+        const seen = [];
+        seen.push(window.webkit && window.webkit.messageHandlers && window.webkit.messageHandlers.pelicorva ? 'channel' : 'no channel');
+        seen.push(window.pelicorvaHost ? 'host api' : 'no host api');
+        try { parent.dispatchEvent(new CustomEvent('pelicorva-host-call', {detail: '{}'})); seen.push('reached parent'); }
+        catch (e) { seen.push('parent closed'); }
+        fetch('/report', {method: 'POST', body: seen.join(',')});
+      </script>)html",
+                      "text/html");
+    });
+    foreign_->Post("/report", [](const httplib::Request& req, httplib::Response& res) {
+      std::lock_guard lock(report_mutex_);
+      report_ = req.body;
+      res.set_content("ok", "text/plain");
     });
     foreign_port_ = foreign_->bind_to_any_port("127.0.0.1");
     std::thread([] { foreign_->listen_after_bind(); }).detach();
@@ -111,7 +122,14 @@ class HostBridge : public ::testing::Test {
     return "try { return {value: await " + call + "}; } catch (e) { return {error: e}; }";
   }
 
+  static std::string report() {
+    std::lock_guard lock(report_mutex_);
+    return report_;
+  }
+
   static inline GtkApp* app_ = nullptr;
+  static inline std::mutex report_mutex_;
+  static inline std::string report_;
   static inline httplib::Server* foreign_ = nullptr;
   static inline int foreign_port_ = 0;
 };
@@ -186,6 +204,38 @@ TEST_F(HostBridge, ForeignOriginIsRefusedEverything) {
             "window:minimize not allowed by ACL");
   EXPECT_EQ(run(settle("window.pelicorvaHost.listen('pet-changed', () => {})"))["error"],
             "event:listen not allowed by ACL");
+}
+
+TEST_F(HostBridge, FramesInsideAGrantedPageGetNoWayIn) {
+  load("pelicorva://localhost/index.html");
+  std::string framed = "http://127.0.0.1:" + std::to_string(foreign_port_) + "/framed";
+  run("const f = document.createElement('iframe'); f.src = '" + framed +
+      "'; document.body.append(f); return null;");
+  ASSERT_TRUE(pump_until([&] { return !report().empty(); }, 10s));
+  EXPECT_EQ(report(), "no channel,no host api,parent closed");
+}
+
+TEST_F(HostBridge, MalformedCallsAreAnsweredNotFatal) {
+  load("pelicorva://localhost/index.html");
+  auto answer = run(R"js(
+    return await new Promise((resolve) => {
+      window.addEventListener('pelicorva-host-answer', (e) => resolve(JSON.parse(e.detail)), {once: true});
+      window.dispatchEvent(new CustomEvent('pelicorva-host-call',
+        {detail: JSON.stringify({id: 99001, message: {kind: 1, cmd: ['x'], page: 'https://evil.example/'}})}));
+    });)js");
+  EXPECT_EQ(answer["id"], 99001);
+  EXPECT_EQ(answer["reply"]["error"], "malformed host message");
+  // The page cannot claim another address: the bridge reports the document's own.
+  auto spoofed = run(R"js(
+    return await new Promise((resolve) => {
+      window.addEventListener('pelicorva-host-answer', (e) => resolve(JSON.parse(e.detail)), {once: true});
+      window.dispatchEvent(new CustomEvent('pelicorva-host-call',
+        {detail: JSON.stringify({id: 99002, message: {kind: 'invoke', cmd: 'portal_status', args: {}, page: 'about:blank'}})}));
+    });)js");
+  EXPECT_EQ(spoofed["reply"]["ok"], true);
+  EXPECT_EQ(
+      run(settle("window.pelicorvaHost.invoke('portal_status', {f: () => 1, n: 1n})"))["error"].is_string(),
+      true);
 }
 
 TEST_F(HostBridge, NewWindowRequestsNeverOpenAWindow) {

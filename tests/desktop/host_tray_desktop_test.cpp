@@ -12,41 +12,20 @@
 
 #include "host/linux/gtk_app.h"
 #include "host/linux/main_thread.h"
+#include "support/desktop_loop.h"
 
 namespace pelicorva::host::gtk {
 namespace {
 
 using namespace std::chrono_literals;
-
-template <class Condition>
-bool pump_until(Condition condition, std::chrono::milliseconds limit = 10s) {
-  auto end = std::chrono::steady_clock::now() + limit;
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    g_main_context_iteration(nullptr, FALSE);
-    std::this_thread::sleep_for(2ms);
-  }
-  return true;
-}
-
-void pump_for(std::chrono::milliseconds duration) {
-  pump_until([] { return false; }, duration);
-}
-
-std::string run_command(const std::string& command) {
-  std::string out;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[512];
-    while (fgets(buffer, sizeof buffer, pipe)) out += buffer;
-    pclose(pipe);
-  }
-  return out;
-}
+using testing::command_output;
+using testing::pump_for;
+using testing::pump_until;
 
 // The centre of our icon inside the tray, from the window tree: a small window of ours under the panel.
 std::optional<std::pair<int, int>> icon_centre() {
   std::regex line(R"re("Pelicorva Portal": \([^)]*\)\s+(\d+)x(\d+)\+-?\d+\+-?\d+\s+\+(\d+)\+(\d+))re");
-  std::string tree = run_command("xwininfo -root -tree");
+  std::string tree = command_output("xwininfo -root -tree");
   for (std::sregex_iterator it(tree.begin(), tree.end(), line), end; it != end; ++it) {
     int w = std::stoi((*it)[1]), h = std::stoi((*it)[2]);
     if (w > 10 && w < 100 && h > 10 && h < 100) {
@@ -87,22 +66,23 @@ TEST(HostTray, ClicksAndMenu) {
   ASSERT_TRUE(pump_until([&] { return (centre = icon_centre()).has_value(); })) << "icon not embedded";
   auto [x, y] = *centre;
   auto click = [&](int button) {
-    run_command("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) + " click " +
-                std::to_string(button));
+    command_output("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) + " click " +
+                   std::to_string(button));
   };
 
   click(1);
   ASSERT_TRUE(pump_until([&] { return !seen.empty(); }));
   pump_for(300ms);
   EXPECT_EQ(seen, std::vector<std::string>{"left"});
-  EXPECT_EQ(run_command("xdotool search --onlyvisible --pid " + std::to_string(getpid()) + " | wc -l"), "1\n")
+  EXPECT_EQ(command_output("xdotool search --onlyvisible --pid " + std::to_string(getpid()) + " | wc -l"),
+            "1\n")
       << "a left click opens no menu";
 
   click(3);
   ASSERT_TRUE(pump_until([&] { return seen.size() == 2; }));
   EXPECT_EQ(seen[1], "right");
   pump_for(500ms);
-  run_command("xdotool key Down Return");
+  command_output("xdotool key Down Return");
   ASSERT_TRUE(pump_until([&] { return seen.size() == 3; }));
   EXPECT_EQ(seen[2], "menu open");
   std::system("pkill -x trayer");

@@ -8,6 +8,7 @@
 #include <brotli/encode.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -28,10 +29,20 @@ std::string read_file(const fs::path& path) {
   return out.str();
 }
 
-std::string compress(const std::string& data) {
+// Pictures, sound, models and wasm are compressed already: the strongest setting buys them nothing but
+// build time, so they get a fast one. Text gets the strongest.
+int quality_for(const fs::path& path) {
+  static const std::vector<std::string> packed = {".png", ".jpg",  ".jpeg",   ".webp", ".mp3",
+                                                  ".ico", ".icns", ".tflite", ".wasm", ".woff2"};
+  auto ext = path.extension().string();
+  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+  return std::find(packed.begin(), packed.end(), ext) != packed.end() ? 5 : BROTLI_MAX_QUALITY;
+}
+
+std::string compress(const std::string& data, int quality) {
   std::string out(BrotliEncoderMaxCompressedSize(data.size()) + 1024, '\0');
   std::size_t out_size = out.size();
-  if (!BrotliEncoderCompress(BROTLI_MAX_QUALITY, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_GENERIC, data.size(),
+  if (!BrotliEncoderCompress(quality, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_GENERIC, data.size(),
                              reinterpret_cast<const std::uint8_t*>(data.data()), &out_size,
                              reinterpret_cast<std::uint8_t*>(out.data()))) {
     throw std::runtime_error("brotli compression failed");
@@ -85,7 +96,7 @@ int main(int argc, char** argv) {
   std::size_t total = 0;
   for (const auto& [path, source] : files) {
     std::string data = read_file(source);
-    std::string packed = compress(data);
+    std::string packed = compress(data, quality_for(source));
     index << "    {" << cpp_string(path) << "sv, " << blob.size() << "u, " << packed.size() << "u, "
           << data.size() << "u},\n";
     blob += packed;

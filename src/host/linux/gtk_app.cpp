@@ -19,14 +19,14 @@ extern char** environ;
 namespace pelicorva::host::gtk {
 
 Monitor describe_monitor(GdkMonitor* monitor);
-extern const char* const kHostPageApiScript;
 
 namespace {
 
 constexpr const char* kSetupFailed = "Failed to setup app: {}";
 constexpr const char* kCommandNotFound = "Command {} not found";
 constexpr const char* kMalformedMessage = "malformed host message";
-constexpr const char* kProgramName = "pelicorva-home";
+constexpr const char* kEventNameRequired = "an event name is required";
+constexpr const char* kNotOffered = "{} is not offered by this host";
 
 // Replies to the page on the main thread with the envelope the host page API unwraps.
 class PageReply {
@@ -76,11 +76,6 @@ void serve_scheme_request(WebKitURISchemeRequest* request, gpointer data) {
   g_object_unref(stream);
 }
 
-std::string origin_of(GtkWebWindow& window) {
-  const char* uri = webkit_web_view_get_uri(window.web_view());
-  return uri ? uri : "";
-}
-
 }  // namespace
 
 GtkApp::GtkApp(AppContext context, AppHandlers handlers)
@@ -90,11 +85,6 @@ GtkApp::GtkApp(AppContext context, AppHandlers handlers)
       autostart_(std::make_unique<XdgAutostart>(context_.identity)) {}
 
 GtkApp::~GtkApp() = default;
-
-const std::string& GtkApp::host_page_api() const {
-  static const std::string script(kHostPageApiScript);
-  return script;
-}
 
 Result<void> GtkApp::start() {
   web_context_ = webkit_web_context_get_default();
@@ -257,70 +247,88 @@ void GtkApp::exit(int status) {
   std::_Exit(status);
 }
 
+namespace {
+
+// A text member of the message, or none when it is missing or not a text.
+std::optional<std::string> text_member(const nlohmann::json& message, const char* key) {
+  auto found = message.find(key);
+  if (found == message.end() || !found->is_string()) return std::nullopt;
+  return found->get<std::string>();
+}
+
+}  // namespace
+
 void GtkApp::page_message(GtkWebWindow& window, WebKitScriptMessageReply* reply, JSCContext* js,
                           const nlohmann::json& message) {
   auto answer = std::make_shared<PageReply>(reply, js);
-  if (!message.is_object() || !message.contains("kind")) {
+  // The bridge script in our isolated world reports the calling document's own address; page scripts cannot
+  // change it, and frames inside the page have no bridge at all.
+  auto kind = message.is_object() ? text_member(message, "kind") : std::nullopt;
+  auto page = message.is_object() ? text_member(message, "page") : std::nullopt;
+  if (!kind || !page) {
     answer->send(fail(kMalformedMessage));
     return;
   }
-  const std::string page = origin_of(window);
   const std::string label = window.label();
-  const auto kind = message.value("kind", std::string());
 
-  if (kind == "invoke") {
-    std::string command = message.value("cmd", std::string());
-    if (!context_.acl.admits(command, label, page)) {
-      answer->send(fail(acl_refusal(command)));
+  if (*kind == "invoke") {
+    auto command = text_member(message, "cmd");
+    auto bytes = message.find("bytes");
+    if (!command || (bytes != message.end() && !bytes->is_boolean())) {
+      answer->send(fail(kMalformedMessage));
+      return;
+    }
+    if (!context_.acl.admits(*command, label, *page)) {
+      answer->send(fail(acl_refusal(*command)));
       return;
     }
     InvokeCall call;
-    call.command = command;
+    call.command = *command;
     call.args = message.contains("args") ? message.at("args") : nlohmann::json::object();
-    call.bytes_payload = message.value("bytes", false);
+    call.bytes_payload = bytes != message.end() && bytes->get<bool>();
     call.window = window.shared_from_this();
     call.responder = Responder([answer](Result<nlohmann::json> outcome) {
       post_to_main([answer, outcome = std::move(outcome)] { answer->send(outcome); });
     });
-    if (!handlers_.invoke || !handlers_.invoke(*this, call)) {
-      answer->send(fail(fill(kCommandNotFound, {command})));
+    bool handled = false;
+    try {
+      handled = handlers_.invoke && handlers_.invoke(*this, call);
+    } catch (const std::exception&) {
+      // A fault inside a command body leaves the page's call unanswered; the program goes on.
+      handled = true;
     }
+    if (!handled) answer->send(fail(fill(kCommandNotFound, {*command})));
     return;
   }
 
-  if (kind == "op") {
-    std::string op = message.value("op", std::string());
-    if (!context_.acl.admits(op, label, page)) {
-      answer->send(fail(acl_refusal(op)));
+  if (*kind == "op") {
+    auto op = text_member(message, "op");
+    if (!op) {
+      answer->send(fail(kMalformedMessage));
       return;
     }
-    std::string failure;
-    nlohmann::json value =
-        host_operation(window, op, message.value("args", nlohmann::json::object()), failure);
-    if (failure.empty()) {
-      answer->send(value);
-    } else {
-      answer->send(fail(failure));
+    if (!context_.acl.admits(*op, label, *page)) {
+      answer->send(fail(acl_refusal(*op)));
+      return;
     }
+    auto args = message.find("args");
+    answer->send(host_operation(window, *op, args != message.end() ? *args : nlohmann::json::object()));
     return;
   }
   answer->send(fail(kMalformedMessage));
 }
 
-nlohmann::json GtkApp::host_operation(GtkWebWindow& window, const std::string& op, const nlohmann::json& args,
-                                      std::string& failure) {
+Result<nlohmann::json> GtkApp::host_operation(GtkWebWindow& window, const std::string& op,
+                                              const nlohmann::json& args) {
   if (op == "event:listen" || op == "event:unlisten") {
-    if (!args.contains("event") || !args.at("event").is_string()) {
-      failure = "an event name is required";
-      return nullptr;
-    }
-    auto name = args.at("event").get<std::string>();
+    auto event = args.is_object() ? text_member(args, "event") : std::nullopt;
+    if (!event) return fail(kEventNameRequired);
     if (op == "event:listen") {
-      window.listen(name);
+      window.listen(*event);
     } else {
-      window.unlisten(name);
+      window.unlisten(*event);
     }
-    return nullptr;
+    return nlohmann::json(nullptr);
   }
   if (op == "window:minimize") {
     window.minimize();
@@ -331,22 +339,21 @@ nlohmann::json GtkApp::host_operation(GtkWebWindow& window, const std::string& o
   } else if (op == "window:start_dragging") {
     window.start_dragging();
   } else if (op == "window:is_minimized") {
-    return window.is_minimized().value_or(false);
+    return nlohmann::json(window.is_minimized().value_or(false));
   } else if (op == "app:version") {
-    return context_.identity.version;
+    return nlohmann::json(context_.identity.version);
   } else if (op == "app:name") {
-    return context_.identity.product_name;
+    return nlohmann::json(context_.identity.product_name);
   } else if (op == "app:identifier") {
-    return context_.identity.identifier;
+    return nlohmann::json(context_.identity.identifier);
   } else {
-    // Granted operations of the host that the page API does not expose answer nothing.
-    return nullptr;
+    return fail(fill(kNotOffered, {op}));
   }
-  return nullptr;
+  return nlohmann::json(nullptr);
 }
 
 Result<void> run_app(AppContext context, AppHandlers handlers) {
-  g_set_prgname(kProgramName);
+  g_set_prgname(context.identity.package_name.c_str());
   g_set_application_name(context.identity.product_name.c_str());
   GError* error = nullptr;
   if (!gtk_init_with_args(nullptr, nullptr, nullptr, nullptr, nullptr, &error)) {

@@ -50,13 +50,12 @@ class GtkApp final : public App {
                     const nlohmann::json& message);
   void emit_to(GtkWebWindow& window, std::string_view event, const nlohmann::json& payload);
 
-  const std::string& host_page_api() const;
   WebKitWebContext* web_context() const { return web_context_; }
 
  private:
   Result<std::shared_ptr<GtkWebWindow>> create_on_main(const WindowOptions& options);
-  nlohmann::json host_operation(GtkWebWindow& window, const std::string& op, const nlohmann::json& args,
-                                std::string& failure);
+  Result<nlohmann::json> host_operation(GtkWebWindow& window, const std::string& op,
+                                        const nlohmann::json& args);
 
   AppContext context_;
   AppHandlers handlers_;

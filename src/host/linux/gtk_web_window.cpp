@@ -7,10 +7,15 @@
 #include "host/open_external.h"
 
 namespace pelicorva::host::gtk {
+
+extern const char* const kHostPageApiScript;
+extern const char* const kHostPageBridgeScript;
+
 namespace {
 
 constexpr const char* kWindowGone = "the window no longer exists";
 constexpr const char* kMessageHandler = "pelicorva";
+constexpr const char* kBridgeWorld = "pelicorva";
 constexpr const char* kResizedEvent = "window:resized";
 
 int scale_of(GtkWindow* window) {
@@ -64,12 +69,20 @@ std::shared_ptr<GtkWebWindow> GtkWebWindow::create(GtkApp& app, const WindowOpti
   }
 
   WebKitUserContentManager* content = webkit_user_content_manager_new();
-  WebKitUserScript* script =
-      webkit_user_script_new(app.host_page_api().c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+  // The page API lives in the page's world; the channel to us only in our own isolated world, whose
+  // bridge script is injected into the top frame alone (see host_page_bridge.js).
+  WebKitUserScript* api =
+      webkit_user_script_new(kHostPageApiScript, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
                              WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
-  webkit_user_content_manager_add_script(content, script);
-  webkit_user_script_unref(script);
-  webkit_user_content_manager_register_script_message_handler_with_reply(content, kMessageHandler, nullptr);
+  WebKitUserScript* bridge = webkit_user_script_new_for_world(
+      kHostPageBridgeScript, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+      WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, kBridgeWorld, nullptr, nullptr);
+  webkit_user_content_manager_add_script(content, api);
+  webkit_user_content_manager_add_script(content, bridge);
+  webkit_user_script_unref(api);
+  webkit_user_script_unref(bridge);
+  webkit_user_content_manager_register_script_message_handler_with_reply(content, kMessageHandler,
+                                                                         kBridgeWorld);
   g_signal_connect(content, "script-message-with-reply-received::pelicorva", G_CALLBACK(on_message),
                    self.get());
 
@@ -300,6 +313,10 @@ void GtkWebWindow::on_destroy(GtkWidget*, gpointer data) {
   auto& self = *static_cast<GtkWebWindow*>(data);
   if (!self.alive_.exchange(false)) return;
   auto keep = self.shared_from_this();
+  // Nothing may call back into this object once the application lets go of it.
+  g_signal_handlers_disconnect_by_data(self.window_, &self);
+  g_signal_handlers_disconnect_by_data(self.view_, &self);
+  g_signal_handlers_disconnect_by_data(webkit_web_view_get_user_content_manager(self.view_), &self);
   WindowEvent event{WindowEvent::Kind::Destroyed};
   self.app_.window_event(self, event);
   self.app_.window_destroyed(self.label_);

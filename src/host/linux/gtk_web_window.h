@@ -5,8 +5,8 @@
 #include <webkit2/webkit2.h>
 
 #include <atomic>
+#include <map>
 #include <memory>
-#include <set>
 #include <string>
 
 #include "host/window.h"
@@ -44,8 +44,11 @@ class GtkWebWindow final : public Window, public std::enable_shared_from_this<Gt
   GtkWindow* gtk_window() const { return window_; }
   WebKitWebView* web_view() const { return view_; }
   bool listens_to(std::string_view event) const { return listened_.find(event) != listened_.end(); }
-  void listen(const std::string& event) { listened_.insert(event); }
-  void unlisten(const std::string& event) { listened_.erase(event); }
+  void listen(const std::string& event) { ++listened_[event]; }
+  void unlisten(const std::string& event) {
+    auto found = listened_.find(event);
+    if (found != listened_.end() && --found->second <= 0) listened_.erase(found);
+  }
   void toggle_maximize();
   void minimize();
   void start_dragging();
@@ -68,7 +71,7 @@ class GtkWebWindow final : public Window, public std::enable_shared_from_this<Gt
   GtkWindow* window_ = nullptr;
   WebKitWebView* view_ = nullptr;
   std::atomic<bool> alive_{false};
-  std::set<std::string, std::less<>> listened_;  // events the current page listens to (main thread)
+  std::map<std::string, int, std::less<>> listened_;  // events the current page listens to (main thread)
   Size last_size_;
   bool minimized_ = false;
 };

@@ -1,26 +1,50 @@
-// The host page API, injected at document start into every page of the program's windows. Pages decide
-// their run mode from the presence of `window.pelicorvaHost`; every call below goes through the native
-// permission check before anything runs.
+// The host page API, injected at document start into the top frame of every page of the program's windows.
+// Pages decide their run mode from the presence of `window.pelicorvaHost`; every call below goes through
+// the native permission check before anything runs.
 (() => {
   'use strict';
   if (window.pelicorvaHost || window.top !== window) return;
-  const channel = window.webkit && window.webkit.messageHandlers && window.webkit.messageHandlers.pelicorva;
-  if (!channel) return;
 
-  // Every native answer is an envelope {ok, value} or {ok: false, error}, so a refusal always reaches the
-  // page as the bare message text.
+  // Calls travel as events to the bridge in the isolated world and come back the same way; each answer is
+  // an envelope {ok, value} or {ok: false, error}, so a refusal reaches the page as the bare message text.
+  const pending = new Map();
+  let nextCall = 1;
+  window.addEventListener('pelicorva-host-answer', (event) => {
+    let answer;
+    try {
+      answer = JSON.parse(String(event.detail));
+    } catch {
+      return;
+    }
+    const settle = answer && pending.get(answer.id);
+    if (!settle) return;
+    pending.delete(answer.id);
+    settle(answer.reply);
+  });
+
   const send = (message) =>
-    channel.postMessage(message).then((answer) => {
-      if (answer && answer.ok) return answer.value === undefined ? null : answer.value;
-      throw answer && typeof answer.error === 'string' ? answer.error : 'unknown host failure';
+    new Promise((resolve, reject) => {
+      let detail;
+      try {
+        const id = nextCall++;
+        detail = JSON.stringify({ id, message });
+        pending.set(id, (reply) => {
+          if (reply && reply.ok) resolve(reply.value === undefined ? null : reply.value);
+          else reject(reply && typeof reply.error === 'string' ? reply.error : 'unknown host failure');
+        });
+      } catch (error) {
+        reject(String(error && error.message ? error.message : error));
+        return;
+      }
+      window.dispatchEvent(new CustomEvent('pelicorva-host-call', { detail }));
     });
 
   const op = (name, args) => send({ kind: 'op', op: name, args: args === undefined ? {} : args });
 
   const isBytes = (value) => value instanceof ArrayBuffer || ArrayBuffer.isView(value);
 
-  const handlers = new Map(); // event name -> Set of handlers
-  let nextId = 1;
+  const handlers = new Map(); // event name -> Set of entries
+  let nextListener = 1;
 
   const listen = (event, handler) => {
     if (typeof event !== 'string' || typeof handler !== 'function') {
@@ -29,14 +53,15 @@
     return op('event:listen', { event }).then(() => {
       let set = handlers.get(event);
       if (!set) handlers.set(event, (set = new Set()));
-      const entry = { id: nextId++, handler };
+      const entry = { id: nextListener++, handler };
       set.add(entry);
+      let listening = true;
       return () => {
+        if (!listening) return;
+        listening = false;
         set.delete(entry);
-        if (set.size === 0) {
-          handlers.delete(event);
-          op('event:unlisten', { event }).catch(() => {});
-        }
+        if (set.size === 0 && handlers.get(event) === set) handlers.delete(event);
+        op('event:unlisten', { event }).catch(() => {});
       };
     });
   };
@@ -49,7 +74,9 @@
       try {
         entry.handler({ event, id: entry.id, payload });
       } catch (error) {
-        setTimeout(() => { throw error; });
+        setTimeout(() => {
+          throw error;
+        });
       }
     }
   };
@@ -83,16 +110,14 @@
       downloadAndInstall: () => op('updater:download_and_install'),
     },
   };
-  Object.freeze(host.window);
-  Object.freeze(host.app);
-  Object.freeze(host.autostart);
-  Object.freeze(host.updater);
+  for (const part of [host.window, host.app, host.autostart, host.updater]) Object.freeze(part);
   Object.defineProperty(window, 'pelicorvaHost', { value: Object.freeze(host), enumerable: true });
   Object.defineProperty(window, '__pelicorvaDeliver', { value: deliver });
 
   // The drag region: a primary-button press on an element marked data-drag-region (not on a control inside
   // it) moves the window; a double click toggles maximize.
-  const CONTROLS = 'button, a, input, select, textarea, label, summary, [contenteditable], [role="button"], [data-no-drag]';
+  const CONTROLS =
+    'button, a, input, select, textarea, label, summary, [contenteditable], [role="button"], [data-no-drag]';
   const inDragRegion = (target) => {
     if (!(target instanceof Element)) return false;
     const region = target.closest('[data-drag-region]');

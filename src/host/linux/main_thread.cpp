@@ -25,8 +25,8 @@ bool on_main_thread() {
 }
 
 void post_to_main(std::function<void()> work) {
-  g_main_context_invoke_full(nullptr, G_PRIORITY_DEFAULT, run_posted,
-                             new std::function<void()>(std::move(work)), nullptr);
+  // Always queued, also from the main thread itself, so work never runs inside the caller's signal handler.
+  g_idle_add_full(G_PRIORITY_DEFAULT, run_posted, new std::function<void()>(std::move(work)), nullptr);
 }
 
 }  // namespace pelicorva::host::gtk

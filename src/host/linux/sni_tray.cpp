@@ -166,7 +166,7 @@ class SniTray final : public Tray {
     std::string name = property;
     const auto& tooltip = self->options_.tooltip;
     if (name == "Category") return g_variant_new_string("ApplicationStatus");
-    if (name == "Id") return g_variant_new_string("id.pelicorva.home");
+    if (name == "Id") return g_variant_new_string(self->app_.context().identity.identifier.c_str());
     if (name == "Title") return g_variant_new_string(tooltip.c_str());
     if (name == "Status") return g_variant_new_string("Active");
     if (name == "WindowId") return g_variant_new_int32(0);

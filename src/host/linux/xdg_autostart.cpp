@@ -16,6 +16,7 @@ std::string desktop_exec_value(const std::string& program) {
   std::string quoted = "\"";
   for (char c : program) {
     if (c == '"' || c == '`' || c == '$' || c == '\\') quoted += '\\';
+    if (c == '%') quoted += '%';  // a literal percent sign, not a field code
     quoted += c;
   }
   quoted += '"';
@@ -44,12 +45,16 @@ Result<void> XdgAutostart::enable() {
   auto path = entry_path();
   if (!path) return path.failure();
   std::error_code error;
-  auto program = std::filesystem::read_symlink("/proc/self/exe", error);
+  auto program = std::filesystem::read_symlink("/proc/self/exe", error).string();
   if (error) return fail(error.message());
+  // A replaced executable reads as "path (deleted)"; the entry names the path the new one lives at.
+  constexpr std::string_view kDeleted = " (deleted)";
+  if (program.ends_with(kDeleted)) program.resize(program.size() - kDeleted.size());
+  if (program.find_first_of("\n\r") != std::string::npos) return fail("the program path cannot be written");
   std::filesystem::create_directories(path->parent_path(), error);
   if (error) return fail(error.message());
   std::string entry = "[Desktop Entry]\nType=Application\nName=" + identity_.product_name +
-                      "\nExec=" + desktop_exec_value(program.string()) +
+                      "\nExec=" + desktop_exec_value(program) +
                       "\nTerminal=false\nX-GNOME-Autostart-enabled=true\n";
   GError* failure = nullptr;
   // Written to a temporary file and renamed over the old entry.
@@ -74,7 +79,10 @@ Result<void> XdgAutostart::disable() {
 Result<bool> XdgAutostart::is_enabled() {
   auto path = entry_path();
   if (!path) return path.failure();
-  return std::filesystem::exists(*path);
+  std::error_code error;
+  bool exists = std::filesystem::exists(*path, error);
+  if (error) return fail(error.message());
+  return exists;
 }
 
 }  // namespace pelicorva::host::gtk
