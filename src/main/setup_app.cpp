@@ -19,7 +19,6 @@ constexpr const char* kOpenItemText = "Buka ruangmu";
 }  // namespace
 
 Result<void> setup_app(host::App& app, const Platform& platform) {
-  (void)platform;
   // Enabled on every start; a refused write changes nothing else.
   (void)app.autostart().enable();
 
