@@ -208,6 +208,30 @@ test('no face or two faces keep the shutter closed; hiding the window turns the 
   }
 });
 
+test('a camera granted after the window was hidden is switched off at once', async () => {
+  const p = await selfiePage(await cameraBrowser('astronaut.png'));
+  try {
+    await setFaces(p, [[0.35, 0.3, 0.3, 0.4, 0.95]]);
+    await p.page.evaluate(() => {
+      // The window goes away while the camera is being asked for.
+      const ask = navigator.mediaDevices.getUserMedia.bind(navigator.mediaDevices);
+      navigator.mediaDevices.getUserMedia = async (c) => {
+        const stream = await ask(c);
+        window.__track = stream.getVideoTracks()[0];
+        Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
+        return stream;
+      };
+    });
+    await p.page.click('#cam-btn');
+    await p.page.waitForFunction(() => window.__track);
+    const r = await p.page.evaluate(() => ({ state: window.__selfie.cam.state, track: window.__track.readyState, on: document.getElementById('cam').classList.contains('on') }));
+    assert.deepEqual(r, { state: 'idle', track: 'ended', on: false });
+    assert.deepEqual(await camText(p), { msg: 'Kamera dimatikan karena jendela ditutup. Nyalakan lagi untuk mengambil selfie.', btn: 'Nyalakan kamera', enabled: true });
+  } finally {
+    await p.close();
+  }
+});
+
 test('minimizing while live keeps an earlier photo', async () => {
   const p = await selfiePage(await cameraBrowser('astronaut.png'));
   try {

@@ -150,6 +150,9 @@ export async function startCamera() {
   clearInterval(cam.checkTimer);
   cam.checkTimer = setInterval(checkCamera, CHECK_MS);
   updateSubmit();
+  // The window may have gone away while the camera was being asked for: no release could act then, so the
+  // camera must not stay on behind a hidden window.
+  if (document.hidden) releaseCamera();
 }
 
 export function capture() {
