@@ -99,6 +99,23 @@ test('web version: an unsent check-in keeps the gate with the reason, the next t
   }
 });
 
+test('an unsent answer without a reason still reads as a sentence, never "undefined"', async () => {
+  const p = await openPage(browser, {
+    url: await builtinUrl(),
+    host: { answers: { ...connected({ checked_in_today: false }), submit_checkin: { ok: { configured: true, sent: false, queued: false } } } },
+  });
+  try {
+    await booted(p);
+    await p.page.click('#moods [data-mood="biasa"]');
+    await p.page.click('#checkin-send');
+    await p.page.waitForFunction(() => document.getElementById('checkin-hint').textContent !== '');
+    assert.equal(await p.page.textContent('#checkin-hint'), 'Check-in belum terkirim: Terjadi galat. Coba lagi.');
+    assert.equal((await gate(p)).welcome, true);
+  } finally {
+    await p.close();
+  }
+});
+
 test('without an account the tab keeps its check-in for the day; a new tab asks again', async () => {
   const url = await builtinUrl();
   const answers = { portal_status: { ok: { configured: false, connected: false } }, submit_checkin: { ok: { configured: false, sent: false } } };

@@ -1,6 +1,6 @@
 // Sending the check-in and opening the gate: the portal stays behind the card until the day's check-in is done.
 import { invoke } from '../data/route.js';
-import { dropCache } from '../data/api.js';
+import { dropCache, errText } from '../data/api.js';
 import { callHook } from '../shell/hooks.js';
 import { currentView, currentId, viewRestored, restoreView } from '../shell/router.js';
 import { VIEW_LOAD } from '../shell/views.js';
@@ -77,7 +77,7 @@ export async function sendCheckin() {
   }
   const a = answer && typeof answer === 'object' ? answer : {};
   if (a.configured === true && a.sent === false && a.queued === false) {
-    if (hint) hint.textContent = TEXT_UNSENT + a.error + TEXT_TRY_AGAIN;
+    if (hint) hint.textContent = TEXT_UNSENT + errText(a.error) + TEXT_TRY_AGAIN;
     updateSubmit();
     btn.textContent = TEXT_SEND;
     return;
