@@ -39,13 +39,15 @@ const $ = (id) => document.getElementById(id);
 let ssoEnabled = false;
 
 /**
- * A redirect the server sends the page to: resolved against the page's own origin, and only ever an
- * http(s) address, so a reply cannot make the page run a script address.
+ * A redirect the server sends the page to: resolved against the page's own address, and only ever an
+ * http(s) address, so a reply cannot make the page run a script address. The page's address is the base
+ * rather than its origin: the built-in copy's custom scheme may have an opaque origin ("null"), which is
+ * no valid base and would drop every redirect there.
  */
 export function redirectTarget(value) {
   if (typeof value !== 'string' || !value) return '';
   try {
-    return safeUrl(new URL(value, location.origin).href);
+    return safeUrl(new URL(value, location.href).href);
   } catch {
     return '';
   }
@@ -56,7 +58,7 @@ export function drawSignin() {
   if (!box) return;
   box.setAttribute('aria-labelledby', 'signin-lead');
   box.innerHTML = `<div class="signin-card">
-  <span class="signin-logo"><img class="logo-light" src="brand/pelicorva-logo.png" alt="Pelicorva Portal" height="40"><img class="logo-dark" src="brand/intranet-logo-dark.png" alt="Pelicorva Portal" height="40"></span>
+  <span class="signin-logo"><img class="logo-light" src="brand/intranet-logo.png" alt="Pelicorva Portal" height="40"><img class="logo-dark" src="brand/intranet-logo-dark.png" alt="Pelicorva Portal" height="40"></span>
   <p id="signin-lead" class="sr-only">${esc(TEXT_LEAD)}</p>
   <button type="button" id="signin-sso" class="signin-sso soon" hidden><img src="brand/pelicorva-mark.webp" alt="" width="28" height="28"><span class="signin-sso-t"><b>${esc(TEXT_SSO)}</b><span id="signin-sso-sub">${esc(TEXT_SSO_SUB)}</span></span>${ic('arrow', 18)}</button>
   <div id="signin-or" class="signin-or" hidden><span>${esc(TEXT_OR)}</span></div>
