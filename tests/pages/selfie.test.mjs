@@ -158,8 +158,8 @@ test('one centred face: the shutter opens on the fourth good frame, the photo is
     const after = await p.page.evaluate(() => ({
       photo: document.getElementById('cam-photo').src.slice(0, 23),
       video: document.getElementById('cam-video').hidden,
-      stream: window.__selfie.cam.stream,
-      state: window.__selfie.cam.state,
+      stream: window.__selfie.cam.camStream,
+      state: window.__selfie.cam.camState,
       primary: document.getElementById('cam-btn').classList.contains('primary'),
     }));
     assert.deepEqual(after, { photo: 'data:image/jpeg;base64,', video: true, stream: null, state: 'done', primary: false });
@@ -195,12 +195,12 @@ test('no face or two faces keep the shutter closed; hiding the window turns the 
     assert.equal(await p.page.evaluate(() => document.getElementById('cam').classList.contains('bad')), true);
 
     const track = await p.page.evaluate(() => {
-      window.__track = window.__selfie.cam.stream.getVideoTracks()[0];
+      window.__track = window.__selfie.cam.camStream.getVideoTracks()[0];
       return window.__track.readyState;
     });
     assert.equal(track, 'live');
     await p.emit('portal-hidden', null);
-    const r = await p.page.evaluate(() => ({ state: window.__selfie.cam.state, track: window.__track.readyState, on: document.getElementById('cam').classList.contains('on') }));
+    const r = await p.page.evaluate(() => ({ state: window.__selfie.cam.camState, track: window.__track.readyState, on: document.getElementById('cam').classList.contains('on') }));
     assert.deepEqual(r, { state: 'idle', track: 'ended', on: false });
     assert.deepEqual(await camText(p), { msg: 'Kamera dimatikan karena jendela ditutup. Nyalakan lagi untuk mengambil selfie.', btn: 'Nyalakan kamera', enabled: true });
   } finally {
@@ -224,7 +224,7 @@ test('a camera granted after the window was hidden is switched off at once', asy
     });
     await p.page.click('#cam-btn');
     await p.page.waitForFunction(() => window.__track);
-    const r = await p.page.evaluate(() => ({ state: window.__selfie.cam.state, track: window.__track.readyState, on: document.getElementById('cam').classList.contains('on') }));
+    const r = await p.page.evaluate(() => ({ state: window.__selfie.cam.camState, track: window.__track.readyState, on: document.getElementById('cam').classList.contains('on') }));
     assert.deepEqual(r, { state: 'idle', track: 'ended', on: false });
     assert.deepEqual(await camText(p), { msg: 'Kamera dimatikan karena jendela ditutup. Nyalakan lagi untuk mengambil selfie.', btn: 'Nyalakan kamera', enabled: true });
   } finally {
@@ -241,9 +241,9 @@ test('minimizing while live keeps an earlier photo', async () => {
     await p.page.click('#cam-btn');
     const first = await p.page.evaluate(() => window.__selfie.shot.selfie);
     await p.page.click('#cam-btn'); // retake: the camera is on again
-    await p.page.waitForFunction(() => window.__selfie.cam.state === 'live');
+    await p.page.waitForFunction(() => window.__selfie.cam.camState === 'live');
     await p.page.click('#win-min');
-    const r = await p.page.evaluate(() => ({ state: window.__selfie.cam.state, photo: window.__selfie.shot.selfie, shown: !document.getElementById('cam-photo').hidden, send: document.getElementById('checkin-send').textContent }));
+    const r = await p.page.evaluate(() => ({ state: window.__selfie.cam.camState, photo: window.__selfie.shot.selfie, shown: !document.getElementById('cam-photo').hidden, send: document.getElementById('checkin-send').textContent }));
     assert.deepEqual(r, { state: 'done', photo: first, shown: true, send: 'Pilih perasaanmu dulu' });
     assert.ok((await p.hostCalls()).some((c) => c.command === 'window:minimize'));
   } finally {

@@ -21,8 +21,8 @@ const CHECK_MS = 150;
 const READY_FRAMES = 4;
 
 export const cam = {
-  state: 'idle', // idle | live | done
-  stream: null,
+  camState: 'idle', // idle | live | done
+  camStream: null,
   goodFrames: 0,
   lastVerdict: null,
   checkTimer: null,
@@ -66,7 +66,7 @@ function ready() {
 
 export function checkCamera() {
   const video = $('cam-video');
-  if (cam.state !== 'live' || !video || video.readyState < 2 || !video.videoWidth) return;
+  if (cam.camState !== 'live' || !video || video.readyState < 2 || !video.videoWidth) return;
   let verdict;
   try {
     const covered = coveredNow(video);
@@ -99,8 +99,8 @@ export function stopCamera() {
   cam.lastVerdict = null;
   const box = $('cam');
   box?.classList.remove('good', 'bad', 'on');
-  if (cam.stream) for (const t of cam.stream.getTracks()) t.stop();
-  cam.stream = null;
+  if (cam.camStream) for (const t of cam.camStream.getTracks()) t.stop();
+  cam.camStream = null;
   const video = $('cam-video');
   if (video) {
     video.srcObject = null;
@@ -114,7 +114,7 @@ export async function startCamera() {
     camMessage('err', TEXT_NO_CAMERA_API);
     return;
   }
-  if (cam.state === 'live') return;
+  if (cam.camState === 'live') return;
   setButton($('cam-btn-text')?.textContent || TEXT_CAM_ON, true, false);
   let stream;
   try {
@@ -126,8 +126,8 @@ export async function startCamera() {
     updateSubmit();
     return;
   }
-  cam.stream = stream;
-  cam.state = 'live';
+  cam.camStream = stream;
+  cam.camState = 'live';
   // A retake drops the earlier photo from the check-in, but a release before the new one is taken brings it back.
   if (shot.selfie) previous = shot.selfie;
   shot.selfie = null;
@@ -157,7 +157,7 @@ export async function startCamera() {
 
 export function capture() {
   const video = $('cam-video');
-  if (cam.state !== 'live' || !ready() || !video) return;
+  if (cam.camState !== 'live' || !ready() || !video) return;
   const canvas = document.createElement('canvas');
   canvas.width = 480;
   canvas.height = 360;
@@ -174,7 +174,7 @@ export function capture() {
     photo.src = shot.selfie;
     photo.hidden = false;
   }
-  cam.state = 'done';
+  cam.camState = 'done';
   setButton(TEXT_RETAKE, false, true);
   camMessage('ok', TEXT_TAKEN);
   updateSubmit();
@@ -182,7 +182,7 @@ export function capture() {
 
 /** Switches a live camera off when the window goes away; a photo already taken is kept. */
 export function releaseCamera() {
-  if (cam.state !== 'live') return;
+  if (cam.camState !== 'live') return;
   stopCamera();
   if (previous) {
     shot.selfie = previous;
@@ -193,7 +193,7 @@ export function releaseCamera() {
       photo.hidden = false;
     }
   }
-  cam.state = shot.selfie ? 'done' : 'idle';
+  cam.camState = shot.selfie ? 'done' : 'idle';
   setButton(shot.selfie ? TEXT_RETAKE : TEXT_CAM_ON, !shot.selfie, true);
   camMessage('', TEXT_RELEASED);
   updateSubmit();
@@ -201,6 +201,6 @@ export function releaseCamera() {
 
 /** The camera button: the shutter while live, otherwise it turns the camera (back) on. */
 export function pressCameraButton() {
-  if (cam.state === 'live') capture();
+  if (cam.camState === 'live') capture();
   else startCamera();
 }

@@ -33,7 +33,7 @@ if (host) {
     try {
       Promise.resolve(
         win.onResized(() => {
-          if (cam.state !== 'live') return;
+          if (cam.camState !== 'live') return;
           Promise.resolve(win.isMinimized())
             .then((min) => {
               if (min) releaseCamera();
