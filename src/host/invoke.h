@@ -2,6 +2,7 @@
 // One page call as the command dispatcher receives it, after the permission check admitted it.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -43,6 +44,9 @@ struct InvokeCall {
   bool bytes_payload = false;
   // The calling window; none when the calling web view is not a window of ours.
   std::shared_ptr<Window> window;
+  // The address of the document that made the call, as the page channel reports it (the window's own
+  // address may already name the next page while a navigation starts).
+  std::optional<std::string> page_url;
   Responder responder;
 };
 

@@ -2,7 +2,9 @@
 // The page commands the dispatcher knows: each with its kind (run on the main thread, or as a task on the
 // runtime because it waits on the network) and the function that reads its arguments and runs its body.
 #include <memory>
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
@@ -19,6 +21,7 @@ struct CommandCall {
   host::App& app;
   std::shared_ptr<host::Window> window;  // the calling window; none for a web view that is not a window
   const host::CommandArgs& args;
+  std::optional<std::string> page_url = std::nullopt;  // the calling document's address, when known
 
   // The injected `window` argument.
   Result<std::shared_ptr<host::Window>> calling_window() const;

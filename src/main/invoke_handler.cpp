@@ -9,7 +9,7 @@ namespace {
 
 void run_and_answer(host::App& app, const CommandSpec& spec, host::InvokeCall& call) {
   host::CommandArgs args(call.command, call.args, call.bytes_payload);
-  CommandCall command{app, call.window, args};
+  CommandCall command{app, call.window, args, call.page_url};
   call.responder.answer(spec.run(command));
 }
 

@@ -101,7 +101,9 @@ Result<json> run_desktop_session(CommandCall& call) {
     if (!api_base) return api_base.failure();
     auto token = call.args.optional_string("token");
     if (!token) return token.failure();
-    std::optional<std::string> caller_url = call.window ? call.window->url() : std::nullopt;
+    // The document that called, not whatever the window may be loading by now.
+    std::optional<std::string> caller_url =
+        call.page_url ? call.page_url : (call.window ? call.window->url() : std::nullopt);
     return null_or_failure(portal::desktop_session(state, caller_url, *api_base, *token));
   });
 }

@@ -100,6 +100,24 @@ TEST_F(InvokeHandler, TaskCommandIsAnsweredFromTheRuntime) {
             "invalid args `path` for command `portal_api`: command portal_api missing required key path");
 }
 
+TEST_F(InvokeHandler, HandOverIsJudgedByTheCallingDocumentNotTheWindowsNextAddress) {
+  // The window has started loading another site; the call came from the portal page still shown.
+  main_->current_url = "https://evil.example/";
+  auto from_page = [&](std::string api_base) {
+    auto answer = std::make_shared<Answer>();
+    auto call = make_call("desktop_session", {{"apiBase", api_base}, {"token", "t"}}, main_, answer);
+    call.page_url = "https://kantor.example/app/beranda";
+    EXPECT_TRUE(invoke_handler(app_, call));
+    return answer;
+  };
+  auto evil = from_page("https://evil.example");
+  ASSERT_TRUE(evil->outcome.has_value());
+  EXPECT_EQ(evil->outcome->error(), "Alamat server tidak valid.");
+  auto own = from_page("https://kantor.example/");
+  ASSERT_TRUE(own->outcome.has_value());
+  EXPECT_TRUE(own->outcome->ok()) << own->outcome->error();
+}
+
 TEST_F(InvokeHandler, WindowArgumentNeedsAWindow) {
   auto answer = std::make_shared<Answer>();
   auto call = make_call("pet_ready", json::object(), nullptr, answer);

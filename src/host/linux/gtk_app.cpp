@@ -287,6 +287,7 @@ void GtkApp::page_message(GtkWebWindow& window, WebKitScriptMessageReply* reply,
     call.args = message.contains("args") ? message.at("args") : nlohmann::json::object();
     call.bytes_payload = bytes != message.end() && bytes->get<bool>();
     call.window = window.shared_from_this();
+    call.page_url = *page;
     call.responder = Responder([answer](Result<nlohmann::json> outcome) {
       post_to_main([answer, outcome = std::move(outcome)] { answer->send(outcome); });
     });
