@@ -198,10 +198,23 @@ test('self-update: reloads when a Last-Modified changes, never when one is missi
         await pet.page.waitForTimeout(300);   // the start stamp (real requests on loopback)
         if (c.stamp !== undefined) own.lastModified[atlas] = c.stamp;
         await pet.page.clock.fastForward(10 * 60 * 1000);
-        await pet.page.waitForTimeout(500);
-        await pet.page.waitForLoadState();
-        const loads = await pet.page.evaluate(() => Number(sessionStorage.getItem('pet-test-loads')));
-        assert.equal(loads, c.reloads ? 2 : 1);
+        // The reload is real navigation: on a busy machine it may land late, and a read during it fails.
+        const expected = c.reloads ? 2 : 1;
+        const readLoads = async () => {
+          try {
+            await pet.page.waitForLoadState();
+            return await pet.page.evaluate(() => Number(sessionStorage.getItem('pet-test-loads')));
+          } catch {
+            return null;
+          }
+        };
+        let loads = null;
+        for (let waited = 0; waited < 10000; waited += 250) {
+          await new Promise((resolve) => setTimeout(resolve, 250));
+          loads = await readLoads();
+          if (loads === expected && (c.reloads || waited >= 750)) break;
+        }
+        assert.equal(loads, expected);
         if (c.opts) assert.deepEqual(await pet.storage(), {});
       } finally { await pet.close(); await own.close(); }
     });
