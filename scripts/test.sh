@@ -11,8 +11,11 @@ scripts/install-deps.sh
 echo "== build"
 scripts/build.sh "$root/build"
 
-echo "== C++ unit and desktop tests"
-(cd build && ctest --output-on-failure --parallel "$jobs" --timeout 600)
+echo "== C++ unit tests"
+(cd build && ctest --output-on-failure --parallel "$jobs" --timeout 600 -L unit)
+
+echo "== desktop tests (each in its own Xvfb; two at a time so window timings stay realistic)"
+(cd build && ctest --output-on-failure --parallel 2 --timeout 600 -L desktop)
 
 echo "== C++ unit tests under sanitizers"
 scripts/build.sh "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DPELICORVA_SANITIZE=ON -DPELICORVA_BUNDLE_PAGES=OFF

@@ -58,7 +58,14 @@ for _ in $(seq 50); do
 done
 [ -n "$centre" ] || { echo "no notification-area icon"; xwininfo -root -tree | grep -i pelicorva; exit 1; }
 read -r x y <<<"$centre"
-xdotool mousemove "$x" "$y" click 1
+# A click that lands while the tray is still settling the icon is lost; a person would click again.
+for attempt in 1 2 3; do
+  xdotool mousemove "$x" "$y" click 1
+  for _ in $(seq 30); do
+    [ "$(map_state "$window")" = IsViewable ] && break 2
+    sleep 0.1
+  done
+done
 wait_for_state "$window" IsViewable
 
 close_and_check_hidden
