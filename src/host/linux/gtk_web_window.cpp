@@ -127,6 +127,15 @@ Result<void> GtkWebWindow::operate(F&& work) {
   });
 }
 
+template <class T, class F>
+std::optional<T> GtkWebWindow::query(F&& read) const {
+  auto self = std::const_pointer_cast<GtkWebWindow>(shared_from_this());
+  return run_on_main_and_wait([self, read = std::forward<F>(read)]() -> std::optional<T> {
+    if (!self->alive_) return std::nullopt;
+    return read(*self);
+  });
+}
+
 Result<void> GtkWebWindow::navigate(const std::string& url) {
   return operate([url](GtkWebWindow& w) -> Result<void> {
     webkit_web_view_load_uri(w.view_, url.c_str());
@@ -135,10 +144,8 @@ Result<void> GtkWebWindow::navigate(const std::string& url) {
 }
 
 std::optional<std::string> GtkWebWindow::url() const {
-  auto self = std::const_pointer_cast<GtkWebWindow>(shared_from_this());
-  return run_on_main_and_wait([self]() -> std::optional<std::string> {
-    if (!self->alive_) return std::nullopt;
-    const char* uri = webkit_web_view_get_uri(self->view_);
+  return query<std::string>([](const GtkWebWindow& w) -> std::optional<std::string> {
+    const char* uri = webkit_web_view_get_uri(w.view_);
     return uri ? std::optional<std::string>(uri) : std::nullopt;
   });
 }
@@ -213,58 +220,46 @@ Result<void> GtkWebWindow::set_position(Point physical) {
 }
 
 std::optional<Size> GtkWebWindow::outer_size() const {
-  auto self = std::const_pointer_cast<GtkWebWindow>(shared_from_this());
-  return run_on_main_and_wait([self]() -> std::optional<Size> {
-    if (!self->alive_) return std::nullopt;
-    int scale = scale_of(self->window_);
-    if (GdkWindow* gdk = gtk_widget_get_window(GTK_WIDGET(self->window_))) {
+  return query<Size>([](const GtkWebWindow& w) -> std::optional<Size> {
+    int scale = scale_of(w.window_);
+    if (GdkWindow* gdk = gtk_widget_get_window(GTK_WIDGET(w.window_))) {
       GdkRectangle frame;
       gdk_window_get_frame_extents(gdk, &frame);
       return Size{frame.width * scale, frame.height * scale};
     }
     int width = 0, height = 0;
-    gtk_window_get_size(self->window_, &width, &height);
+    gtk_window_get_size(w.window_, &width, &height);
     return Size{width * scale, height * scale};
   });
 }
 
 std::optional<Point> GtkWebWindow::outer_position() const {
-  auto self = std::const_pointer_cast<GtkWebWindow>(shared_from_this());
-  return run_on_main_and_wait([self]() -> std::optional<Point> {
-    if (!self->alive_) return std::nullopt;
-    int scale = scale_of(self->window_);
-    if (GdkWindow* gdk = gtk_widget_get_window(GTK_WIDGET(self->window_))) {
+  return query<Point>([](const GtkWebWindow& w) -> std::optional<Point> {
+    int scale = scale_of(w.window_);
+    if (GdkWindow* gdk = gtk_widget_get_window(GTK_WIDGET(w.window_))) {
       GdkRectangle frame;
       gdk_window_get_frame_extents(gdk, &frame);
       return Point{frame.x * scale, frame.y * scale};
     }
     int x = 0, y = 0;
-    gtk_window_get_position(self->window_, &x, &y);
+    gtk_window_get_position(w.window_, &x, &y);
     return Point{x * scale, y * scale};
   });
 }
 
 std::optional<bool> GtkWebWindow::is_visible() const {
-  auto self = std::const_pointer_cast<GtkWebWindow>(shared_from_this());
-  return run_on_main_and_wait([self]() -> std::optional<bool> {
-    if (!self->alive_) return std::nullopt;
-    return static_cast<bool>(gtk_widget_get_visible(GTK_WIDGET(self->window_)));
+  return query<bool>([](const GtkWebWindow& w) -> std::optional<bool> {
+    return static_cast<bool>(gtk_widget_get_visible(GTK_WIDGET(w.window_)));
   });
 }
 
 std::optional<bool> GtkWebWindow::is_minimized() const {
-  auto self = std::const_pointer_cast<GtkWebWindow>(shared_from_this());
-  return run_on_main_and_wait([self]() -> std::optional<bool> {
-    if (!self->alive_) return std::nullopt;
-    return self->minimized_;
-  });
+  return query<bool>([](const GtkWebWindow& w) -> std::optional<bool> { return w.minimized_; });
 }
 
 std::optional<Monitor> GtkWebWindow::current_monitor() const {
-  auto self = std::const_pointer_cast<GtkWebWindow>(shared_from_this());
-  return run_on_main_and_wait([self]() -> std::optional<Monitor> {
-    if (!self->alive_) return std::nullopt;
-    GdkWindow* gdk = gtk_widget_get_window(GTK_WIDGET(self->window_));
+  return query<Monitor>([](const GtkWebWindow& w) -> std::optional<Monitor> {
+    GdkWindow* gdk = gtk_widget_get_window(GTK_WIDGET(w.window_));
     if (!gdk) return std::nullopt;
     GdkMonitor* monitor = gdk_display_get_monitor_at_window(gdk_window_get_display(gdk), gdk);
     if (!monitor) return std::nullopt;
@@ -273,10 +268,8 @@ std::optional<Monitor> GtkWebWindow::current_monitor() const {
 }
 
 std::optional<unsigned long> GtkWebWindow::native_id() const {
-  auto self = std::const_pointer_cast<GtkWebWindow>(shared_from_this());
-  return run_on_main_and_wait([self]() -> std::optional<unsigned long> {
-    if (!self->alive_) return std::nullopt;
-    GdkWindow* gdk = gtk_widget_get_window(GTK_WIDGET(self->window_));
+  return query<unsigned long>([](const GtkWebWindow& w) -> std::optional<unsigned long> {
+    GdkWindow* gdk = gtk_widget_get_window(GTK_WIDGET(w.window_));
     if (!gdk || !GDK_IS_X11_WINDOW(gdk)) return std::nullopt;
     return static_cast<unsigned long>(gdk_x11_window_get_xid(gdk));
   });

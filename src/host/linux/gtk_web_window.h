@@ -57,6 +57,9 @@ class GtkWebWindow final : public Window, public std::enable_shared_from_this<Gt
   GtkWebWindow(GtkApp& app, std::string label) : app_(app), label_(std::move(label)) {}
   template <class F>
   Result<void> operate(F&& work);
+  // Reads a value on the main thread; none once the window is gone.
+  template <class T, class F>
+  std::optional<T> query(F&& read) const;
 
   static gboolean on_delete(GtkWidget*, GdkEvent*, gpointer self);
   static void on_destroy(GtkWidget*, gpointer self);
